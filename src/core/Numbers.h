@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+
+// The value, or the nearest one that 32 bits hold.
+constexpr int32_t Saturate(int64_t value) {
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+// Truncation toward zero that stops at the 32-bit limits.
+constexpr int32_t Truncate(float value) {
+    constexpr float kFarOut = 4e9F;
+    return value == value ? Saturate(static_cast<int64_t>(std::clamp(value, -kFarOut, kFarOut))) : 0;
+}
+
+constexpr bool InRange(int64_t value, int64_t first, int64_t last) { return value >= first && value <= last; }
+
+// Whether the table has an entry of that index.
+template <typename Table>
+constexpr bool HasIndex(const Table& table, int64_t index) {
+    return index >= 0 && index < static_cast<int64_t>(std::size(table));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Short forms of the drawing calls that screens make all the time.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "toolkit/BoxCtrl.h"
+#include "toolkit/Font.h"
+#include "toolkit/Graphics.h"
+
+// Most frames are placed by their hot spot alone, and so are drawn at the centre of the screen.
+void DrawFrame(int sheet, int frame, Point at = kCentre);
+void DrawFrames(int sheet, std::initializer_list<int> frames, Point at = kCentre);
+void DrawNumber(int style, int64_t value, Point at, int align = ALIGN_CENTRE);
+// Sets the text size, which then stays, and draws one line.
+void DrawLabel(std::string_view text, int size, Point at, int align = ALIGN_CENTRE, Rgb color = kWhite);
+void FillArea(const Rect& area, Rgb color, int alpha = kOpaque);
+void DimScreen(int alpha = 175);
+
+// Clips the drawing for as long as it lives.
+class ClipScope {
+public:
+    explicit ClipScope(const Rect& area) { g_Grp->SetClip(area.x, area.y, area.width, area.height); }
+    ~ClipScope() { g_Grp->EndClip(); }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+};
