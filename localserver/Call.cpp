@@ -24,9 +24,9 @@ std::string Call::Time(Int offset) const {
 
 Int Call::Today() const { return (now + LocalTime(now).tm_gmtoff) / kDay; }
 
-Rows Call::Pick(Rows rows, std::size_t count) {
+Rows Call::Pick(Rows rows, Int count) {
     Rows picked;
-    while (picked.size() < count && !rows.empty()) {
+    while (std::ssize(picked) < count && !rows.empty()) {
         const auto row = rows.begin() + Roll(std::ssize(rows));
         picked.push_back(std::move(*row));
         rows.erase(row);

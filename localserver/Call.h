@@ -28,7 +28,7 @@ struct Call : Query {
     // From 0 to count - 1.
     Int Roll(Int count) { return static_cast<Int>(random()) % count; }
     // At most `count` of the rows, in random order.
-    Rows Pick(Rows rows, std::size_t count);
+    Rows Pick(Rows rows, Int count);
 };
 
 enum class Sender {

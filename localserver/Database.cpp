@@ -24,7 +24,7 @@ Row ReadRow(sqlite3_stmt* statement) {
     row.fields.reserve(columns);
     for (int column = 0; column < columns; ++column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        row.fields.push_back({sqlite3_column_name(statement, column), text ? text : ""});
+        row.Add(sqlite3_column_name(statement, column), text ? text : "");
     }
     return row;
 }
@@ -32,6 +32,11 @@ Row ReadRow(sqlite3_stmt* statement) {
 Int ToInt(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 }  // namespace
+
+Row& Row::Add(std::string_view name, std::string_view text) {
+    fields.push_back({std::string(name), std::string(text)});
+    return *this;
+}
 
 std::string Row::Text(std::string_view name) const {
     for (const Field& field : fields) {

@@ -23,6 +23,9 @@ struct Row {
     };
     std::vector<Field> fields;
 
+    Row& Add(std::string_view name, std::string_view text);
+    Row& Add(std::string_view name, Int number) { return Add(name, std::to_string(number)); }
+
     explicit operator bool() const { return !fields.empty(); }
     std::string Text(std::string_view name) const;
     Int operator[](std::string_view name) const;

@@ -5,14 +5,20 @@
 #include <cstdio>
 #include <ctime>
 
+#include "localserver/ComputerPlayers.h"
 #include "localserver/Schema.h"
 #include "localserver/commands/Commands.h"
 
 namespace localserver {
 namespace {
 
+constexpr std::size_t kDateLength = std::string_view("2016-05-01 ").size();
+constexpr std::size_t kHourAndMinuteLength = std::string_view("10:20").size();
+
 const Command* FindCommand(std::string_view name) {
-    for (const Commands topic : {AccountCommands()}) {
+    for (const Commands topic : {AccountCommands(), BaseCommands(), CollectionCommands(), DeckCommands(),
+                                 EntryCommands(), DailyCommands(), MailCommands(), PvpCommands(), RaidCommands(),
+                                 TerritoryCommands(), GuildCommands(), FriendCommands(), CampaignCommands()}) {
         for (const Command& command : topic) {
             if (command.name == name) return &command;
         }
@@ -24,6 +30,7 @@ Answer Run(const Command& command, Call& call) {
     if (command.sender == Sender::kPlayer) {
         call.user = call.Number("user_seq");
         if (!IsPlayer(call, call.user)) return kRefused;
+        BeginDay(call);
     }
     return command.handler(call);
 }
@@ -47,6 +54,8 @@ bool Game::Open(std::string& error) {
         db.Begin();
         if (db.Number("PRAGMA user_version") == 0) {
             CreateTables(db);
+            Call call = NewCall("");
+            SeedComputerPlayers(call);
         }
         if (db.End(true)) return true;
     }
@@ -77,7 +86,7 @@ std::optional<std::string> Game::ChatLine(Int user, std::string_view message) {
     const Row speaker =
         db.One("SELECT nick AS nick_name, face AS face_code FROM players WHERE seq = ? AND NOT blocked", {user});
     if (!db.End(true) || !speaker) return std::nullopt;
-    const std::string time = NewCall("").Time();
+    const std::string time = NewCall("").Time().substr(kDateLength, kHourAndMinuteLength);
     return Answer().Add("is_validate", "true").AddFields(speaker).Add("time", time).Add("message", message).Text();
 }
 

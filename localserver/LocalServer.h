@@ -37,7 +37,7 @@ enum class Fault {
     kDropped,  // The connection closes before the body begins.
 };
 
-// Sees the path and query of every HTTP request ("/cmd1002?user_seq=61") before it is handled.
+// Sees the path and query of every HTTP request ("/cmd1002?user_seq=51") before it is handled.
 // It runs on a thread of the server, one call at a time.
 using RequestHook = std::function<Fault(std::string_view target)>;
 

@@ -5,13 +5,6 @@
 namespace localserver {
 namespace {
 
-// Takes the text up to the first separator off the front of `rest`.
-std::string_view TakeUntil(std::string_view& rest, char separator) {
-    const std::string_view piece = rest.substr(0, rest.find(separator));
-    rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
-    return piece;
-}
-
 template <typename Number>
 bool ParseWhole(std::string_view text, Number& number, int base = 10) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
@@ -34,6 +27,12 @@ bool PercentDecode(std::string_view text, std::string& decoded) {
 }
 
 }  // namespace
+
+std::string_view TakeUntil(std::string_view& rest, char separator) {
+    const std::string_view piece = rest.substr(0, rest.find(separator));
+    rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
+    return piece;
+}
 
 Query::Query(std::string_view target) {
     if (target.starts_with('/')) target.remove_prefix(1);

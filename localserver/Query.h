@@ -15,6 +15,9 @@ namespace localserver {
 constexpr Int kSmallest = std::numeric_limits<std::int32_t>::min();
 constexpr Int kLargest = std::numeric_limits<std::int32_t>::max();
 
+// Takes the text up to the first separator, and the separator, off the front of `rest`.
+std::string_view TakeUntil(std::string_view& rest, char separator);
+
 // The command and parameters of one request. Reading a parameter that is missing or out of range gives a harmless
 // value and marks the request as malformed, so a handler reads straight on: its work is then rolled back and refused.
 class Query {

@@ -1,14 +1,14 @@
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 
-#include "localserver/Rules.h"
 #include "localserver/commands/Commands.h"
 
 namespace localserver {
 namespace {
 
-// What "login_key" carries. The first two are also the kinds of account.
+// What "login_key" carries.
 enum LoginKind { kPlatformId = 1, kPassword = 2, kOwnUserNumber = 3 };
 
 enum Result {
@@ -46,10 +46,6 @@ Int FindPlatformAccount(Call& call) {
     return call.db.Number("SELECT seq FROM players WHERE platform_hash = ?", {HashPlatformId(call.Text("login_key"))});
 }
 
-bool IsFilledIn(std::string_view text) {
-    return text.find_first_not_of(' ') != std::string_view::npos && text.size() <= kMaxTextBytes;
-}
-
 bool IsFreeNick(Call& call, std::string_view nick) {
     return IsFilledIn(nick) && !call.db.One("SELECT 1 FROM players WHERE nick = ?", {nick});
 }
@@ -67,17 +63,20 @@ Answer Register(Call& call) {
     const std::string_view nick = call.Text("nick_name");
     if (!IsFilledIn(key) || !IsFreeNick(call, nick)) return kTaken;
 
-    const bool own = kind == kPassword;
-    if (own && !IsFilledIn(call.Text("email"))) return kTaken;
-    const std::string hash = own ? HashPassword(key, call.options.cheapHashing) : HashPlatformId(key);
-    if (hash.empty()) return kRefused;
-    call.user = call.db.Insert(
-        "INSERT OR IGNORE INTO players (kind, nick, lang, tutorial_page, platform_hash, email, password_hash) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {kind, nick, call.Number("lang", 0, 1), kFactionPage, own ? Value() : hash, own ? call.Text("email") : Value(),
-         own ? hash : Value()});
-    if (call.user == 0) return kTaken;
-
+    if (kind == kPassword) {
+        const std::string_view email = call.Text("email");
+        if (!IsFilledIn(email) || call.db.One("SELECT 1 FROM players WHERE email = ?", {email})) return kTaken;
+        const std::string hash = HashPassword(key, call.options.cheapHashing);
+        if (hash.empty()) return kRefused;
+        call.user = AddPlayer(call, kOwnAccount, nick);
+        call.db.Run("UPDATE players SET email = ?, password_hash = ? WHERE seq = ?", {email, hash, call.user});
+    } else {
+        if (FindPlatformAccount(call) != 0) return kTaken;
+        call.user = AddPlayer(call, kPlatformAccount, nick);
+        call.db.Run("UPDATE players SET platform_hash = ? WHERE seq = ?", {HashPlatformId(key), call.user});
+    }
+    call.db.Run("UPDATE players SET lang = ?, tutorial_page = ? WHERE seq = ?",
+                {call.Number("lang", 0, 1), kFactionPage, call.user});
     return Answer().Add("user_seq", call.user).Add("update_key", BeginSession(call));
 }
 
@@ -92,7 +91,7 @@ int Identify(Call& call) {
         if (crypto_pwhash_str_verify(hash.c_str(), key.data(), key.size()) != 0) return kWrongPassword;
         call.user = account["seq"];
     } else if (kind == kOwnUserNumber) {
-        call.user = call.db.Number("SELECT seq FROM players WHERE seq = ? AND kind = ?", {key, kPassword});
+        call.user = call.db.Number("SELECT seq FROM players WHERE seq = ? AND kind = ?", {key, kOwnAccount});
     } else {
         call.user = FindPlatformAccount(call);
     }
@@ -104,6 +103,7 @@ Answer LogIn(Call& call) {
     if (call.db.Number("SELECT blocked FROM players WHERE seq = ?", {call.user})) return kBlocked;
 
     BeginSession(call);
+    BeginDay(call);
     const Row profile = call.db.One(
         "SELECT p.seq AS user_seq, faction AS forces, max_heroes AS max_unit, max_items AS max_inventory, "
         "  g.master IS p.seq AS guild_master, guild AS guild_seq, ifnull(g.level, 0) AS gd_lv, lang, update_key, "
@@ -124,10 +124,21 @@ Answer GetTutorial(Call& call) {
     return Answer(kTutorialUnderWay).Add("tutorial_progress", state["tutorial_page"]);
 }
 
+// Nothing is given before the tutorial ends, because the client saves nothing until then.
+void Welcome(Call& call) {
+    call.db.Run("UPDATE players SET reported_at = ? WHERE seq = ?", {call.now, call.user});
+    SendMail(call, kBuilderLetter, kBuilderGift);
+    SendMail(call, kRecruitLetter, kRecruitGift);
+    SendMail(call, kWelcomeLetter, kWelcomeGift);
+    AttractFriends(call);
+}
+
 Answer SetTutorial(Call& call) {
-    const Int done = call.Number("tutorial_status", 1, 2) == kTutorialDone;
-    call.db.Run("UPDATE players SET tutorial_done = ?, tutorial_page = ? WHERE seq = ? AND NOT tutorial_done",
-                {done, call.Number("tutorial_progress", 0), call.user});
+    const bool done = call.Number("tutorial_status", 1, 2) == kTutorialDone;
+    const int changed =
+        call.db.Run("UPDATE players SET tutorial_done = ?, tutorial_page = ? WHERE seq = ? AND NOT tutorial_done",
+                    {Int{done}, call.Number("tutorial_progress", 0), call.user});
+    if (done && changed > 0) Welcome(call);
     return kOk;
 }
 
@@ -143,15 +154,14 @@ Answer SetLanguage(Call& call) {
 
 Answer GetVersion(Call& call) {
     const Announcement& now = call.options.announcement;
-    const Row info{{{"version", std::to_string(now.version)}, {"system_popup", now.maintenance ? "1" : "0"}}};
-    return Answer().AddObject("info", info);
+    return Answer().AddObject("info", Row().Add("version", now.version).Add("system_popup", Int{now.maintenance}));
 }
 
 Answer GetNotice(Call& call) {
     const Int language = call.Number("lang", 0, 1);
     const bool posted = !call.options.announcement.noticeFiles[language].empty();
     const std::string url = posted ? call.url + "notice" + std::to_string(language) + ".png" : "";
-    return Answer().AddObject("notice", Row{{{"file_url", url}}});
+    return Answer().AddObject("notice", Row().Add("file_url", url));
 }
 
 constexpr Command kCommands[] = {
@@ -172,5 +182,23 @@ constexpr Command kCommands[] = {
 Commands AccountCommands() { return kCommands; }
 
 bool IsPlayer(Call& call, Int user) { return call.db.Number("SELECT 1 FROM players WHERE seq = ?", {user}) != 0; }
+
+bool IsComputerRun(Call& call, Int user) {
+    return call.db.Number("SELECT 1 FROM players WHERE seq = ? AND kind = ?", {user, kComputerRun}) != 0;
+}
+
+bool IsFilledIn(std::string_view text) {
+    const auto isControl = [](unsigned char byte) { return byte < ' '; };
+    return text.find_first_not_of(' ') != std::string_view::npos && text.size() <= kMaxTextBytes &&
+           std::ranges::none_of(text, isControl);
+}
+
+Int AddPlayer(Call& call, AccountKind kind, std::string_view nick) {
+    return call.db.Insert(
+        "INSERT INTO players (kind, nick, last_login, reported_at, day, campaign_keys, area_keys, pvp_keys, rank) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, (SELECT count(*) + 1 FROM players))",
+        {kind, nick, call.Time(), call.now, call.Today(), kStartingKeys.campaign, kStartingKeys.area,
+         kStartingKeys.pvp});
+}
 
 }  // namespace localserver
