@@ -1,0 +1,1 @@
+set(libraries localserver PkgConfig::JSONCPP PkgConfig::CURL)
