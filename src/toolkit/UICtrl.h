@@ -18,6 +18,9 @@ enum MessageBoxState { MB_OPENING = 0, MB_OPEN = 1, MB_CLOSING = 2 };
 inline constexpr int UI_AD = 65;        // the one button that breathes
 inline constexpr int kNoNumber = -712;  // for SetNumber: show nothing
 
+inline constexpr Rect kNoClickArea{-1, -1, -1, -1};
+inline constexpr int kClosedBoxSide = 120;  // a message box opens from, and closes to, this square
+
 // A row of a screen's button table. The main image's rectangle is the hit area.
 struct ButtonDef {
     int id = -1;
@@ -34,6 +37,8 @@ struct ControlRecord {
         int held = -1;
     };
 
+    Rect HitArea() const;
+
     int16_t type = CT_FREE;
     int16_t id = -1;
     int16_t fireMode = -1;
@@ -49,7 +54,7 @@ struct ControlRecord {
     int16_t scrollIndex = -1;
     Point offset;  // of the main image
     Point numberOffset;
-    Rect clickArea;  // all -1: none
+    Rect clickArea = kNoClickArea;
     bool showsNumber = false;
     int16_t numberAlign = -1;
     int16_t touchGroup = -1;
