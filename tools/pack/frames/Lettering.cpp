@@ -77,7 +77,8 @@ struct Digit {
 
 Digit ReadDigit(Layer& layer) {
     const std::string colour = layer.Colour("white");
-    Digit digit{std::string(1, kDigitGlyphs[layer.step % kDigitGlyphs.size()]), ReadTextStyle(layer, "caption")};
+    const auto index = static_cast<size_t>(layer.step + std::abs(layer.Number("first=", 0)));
+    Digit digit{std::string(1, kDigitGlyphs[index % kDigitGlyphs.size()]), ReadTextStyle(layer, "caption")};
     digit.style.fill = svg::Shade(colour, colour == "#ffffff" ? 0 : 0.55);
     digit.style.fillBelow = colour;
     digit.style.outlineWidth *= 0.72;

@@ -48,8 +48,8 @@ std::string Vary(const Place& place, std::string_view text, int step, int index)
         if (close == text.npos) place.Fail("the closing } is missing");
         const std::vector<std::string> choices = Split(text.substr(open + 1, close - open - 1), ';');
         varied += text.substr(0, open);
-        varied +=
-            choices.size() > 1 ? choices[step % choices.size()] : svg::Number(Evaluate(place, choices[0], step, index));
+        varied += choices.size() > 1 ? std::string(Trim(choices[step % choices.size()]))
+                                     : svg::Number(Evaluate(place, choices[0], step, index));
         text.remove_prefix(close + 1);
     }
     return varied += text;
