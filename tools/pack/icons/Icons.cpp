@@ -109,7 +109,7 @@ void AddNamePlates(Pack& pack) {
 }
 
 void CompileIcons(Pack& pack) {
-    const Motifs motifs(pack, "icons/motifs");
+    const Motifs motifs(pack);
     pack.Attempt([&] { AddItemIcons(pack, motifs); });
     pack.Attempt([&] { AddSkillIcons(pack, motifs); });
     AddNamePlates(pack);

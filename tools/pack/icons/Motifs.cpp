@@ -14,6 +14,8 @@ std::string CommonStyle(Motifs::Finish finish) {
     return svg::Format(
         ".thin{stroke-width:2.8}.heavy{stroke-width:8}.bare,.shine,.shade,.glow{stroke:none}"
         ".shine{fill:#fffdf2;opacity:.5}.shade{fill:#2a1230;opacity:.22}.hole{fill:{}}"
+        ".soft{filter:blur(2px)}g.soft,.soft.main,.hot{stroke:none}.hot{fill:#fffdf2}"
+        ".gleam{fill:none;stroke:#fffdf2;stroke-width:1.6}"
         ".line{fill:none;stroke-width:2.8}.tube{fill:none;stroke-width:14}.core{fill:none;stroke-width:7}{}{}",
         svg::kInk, finish < Motifs::kFine ? ".fine{display:none}" : "",
         finish < Motifs::kGrand ? ".grand{display:none}" : "");
@@ -42,9 +44,9 @@ std::string PaletteStyle(const std::string& name, const Palette& palette) {
 
 }  // namespace
 
-Motifs::Motifs(const Pack& pack, const std::string& folder) {
+Motifs::Motifs(const Pack& pack) {
     constexpr std::string_view kOpening = "<g id=\"";
-    for (const std::string& path : ListFiles(pack.Source(folder), ".svg")) {
+    for (const std::string& path : ListFiles(pack.Source("icons/motifs"), ".svg")) {
         for (const Line& line : ReadLines(path)) {
             if (!line.text.starts_with(kOpening)) continue;
             const std::string name = Split(line.text, '"')[1];

@@ -17,13 +17,13 @@ public:
     // The parts of a motif with the class "fine" or "grand" show only from that finish up.
     enum Finish { kPlain, kFine, kGrand };
 
-    // `folder` holds SVG files with one motif, <g id="name">, a line.
-    Motifs(const Pack& pack, const std::string& folder);
+    // The SVG files hold one motif, <g id="name">, a line.
+    explicit Motifs(const Pack& pack);
 
     const Palette& FindPalette(const std::string& name, const Place& user) const;
 
     // Draws "MOTIF:PALETTE@PLACE ..." from back to front in the square from -50 to 50. A number is a motif too.
-    // The result brings its own style sheet, so a picture takes one of them.
+    // The result brings its own style sheet, so a picture can hold only one finish.
     std::string Compose(std::string_view layers, Finish finish, const Place& user) const;
 
 private:
