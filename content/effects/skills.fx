@@ -27,7 +27,7 @@ effect 2 field
   swirl:wind at=750,440 move=220,0 turn=60>960 size=170x70>290x110 start=1 life=34
   swirl:wind at=770,350 move=180,0 turn=120>1020 size=230x90>380x140 start=2 life=34
   swirl:wind at=750,250 move=210,0 turn=0>900 size=300x110>470x170 start=3 life=34
-  leaf:lime at=860,480 move=40,-280 orbit=170,50 size=34 count=10 every=2 life=18 solid
+  leaf:lime at=780,480 move=180,-260 spread=10,60 orbit=170,50 size=40 count=9 every=0.5 life=30 solid
 
 # Meteor
 effect 4 field flash=17
@@ -56,7 +56,7 @@ effect 6 target
 # Ice spikes
 effect 7 field
   sigil:ice on=front size=90x34>250x96 count=3 every=3 life=30
-  spikes:ice at=600,440 move=0,0 size=50x20>80x90 life=14 solid stand
+  spikes:ice at=600,440 size=50x20>80x90 life=14 solid stand
   spikes:ice at=700,440 size=60x20>110x130 start=3 life=14 solid stand
   spikes:ice on=front at=0,30 size=110x30>170x220 count=3 start=7 every=3 life=22 solid stand
   flare:ice on=front at=0,-110 size=50>200 count=3 start=13 every=3 life=10
@@ -65,9 +65,9 @@ effect 7 field
 # Blizzard
 effect 9 field
   halo:blue at=880,380 size=520>700 life=40
-  puff:ice at=720,400 spread=90,170 move=260,40 size=170>280 count=6 every=4 life=18
+  puff:blue at=720,400 spread=90,170 move=260,40 size=170>280 count=6 every=4 life=18
   streak:ice at=700,190 spread=150,170 move=300,260 turn=40 size=170 count=18 every=1.6 life=8
-  snow:ice at=720,200 spread=150,170 move=280,240 turn=0>120 size=54 count=18 start=1 every=1.4 life=14 solid
+  snow:ice at=720,200 spread=150,170 move=280,240 turn=0>120 size=70 count=18 start=1 every=1.4 life=14
   flare:ice on=foes at=0,-70 size=60>220 count=6 start=26 every=1 life=10
 
 # Thunderstorm
@@ -87,10 +87,10 @@ effect 11 field
 
 # Poison cloud
 effect 12 field
-  puff:violet on=foes at=0,-30 move=20,-50 size=110>290 count=6 every=2 life=28
-  puff:poison on=foes at=0,-40 spread=50,20 move=-20,-70 size=80>230 count=12 start=3 every=1.4 life=20
+  puff:violet on=foes at=0,-30 move=20,-50 size=110>290 count=6 every=2 life=28 solid
+  puff:poison on=foes at=0,-40 spread=50,20 move=-20,-70 size=70>190 count=12 start=3 every=1.4 life=20 solid
   bubble:poison on=foes at=0,-20 spread=60,20 move=0,-150 size=18>46 count=14 start=8 every=1.3 life=12
-  skull:poison at=890,350 move=0,-90 size=90>200 start=16 life=22 solid
+  skull:bone at=890,350 move=0,-90 size=90>200 start=16 life=22 solid
 
 # Fireball
 effect 13 target

@@ -19,8 +19,9 @@ constexpr int kFirstStatusEffect = 82, kLastStatusEffect = 102;
 
 // A frame lasts 2 * duration + 3 ticks.
 constexpr int kOneTick = -1;
-// Light is soft enough to be stretched; outlined things are not.
-constexpr double kLargestLight = 192, kLargestSolid = 256;
+// Light and what has almost faded can be stretched further than outlined things.
+constexpr double kLargestLight = 192, kLargestSolid = 224, kLargestFaint = 96;
+constexpr double kFaint = 0.4;
 
 // A heading with the particles below it.
 struct Block {
@@ -93,7 +94,7 @@ struct Picture {
 
 Picture PictureOf(const Sprite& sprite) {
     const Emitter& emitter = *sprite.emitter;
-    const double opacity = sprite.opacity > 0.75 ? 1 : sprite.opacity > 0.4 ? 0.55 : 0.25;
+    const double opacity = sprite.opacity > 0.75 ? 1 : sprite.opacity > kFaint ? 0.55 : 0.25;
     const double sweep = std::abs(emitter.lastTurn - emitter.firstTurn);
     if (sweep == 0) return {emitter.motif, static_cast<int>(emitter.firstTurn), opacity};
     const int step = sweep >= 360 ? 45 : static_cast<int>(std::ceil(sweep / 5));
@@ -145,7 +146,9 @@ private:
         for (const Sprite& sprite : sprites) {
             const Slot fresh{static_cast<int>(pictures.size()), sprite.emitter->place};
             Slot& slot = pictures.try_emplace(PictureOf(sprite), fresh).first->second;
-            const double largest = sprite.emitter->solid ? kLargestSolid : kLargestLight;
+            const double largest = sprite.opacity <= kFaint ? kLargestFaint
+                                   : sprite.emitter->solid  ? kLargestSolid
+                                                            : kLargestLight;
             slot.side =
                 std::max(slot.side, static_cast<int>(std::min(largest, std::max(sprite.size.x, sprite.size.y))));
         }

@@ -35,7 +35,9 @@ std::string PaletteStyle(const std::string& name, const Palette& palette) {
     return Material(name + "-main", "." + scope + " .main", palette.main) +
            Material(name + "-trim", "." + scope + " .trim", palette.trim) +
            Material(name + "-gem", "." + scope + " .gem", palette.gem) +
-           svg::RadialGradient(name + "-glow", {{0, light}, {0.5, palette.main, 0.65}, {1, palette.main, 0}}) +
+           svg::RadialGradient(
+               name + "-glow",
+               {{0, light}, {0.5, palette.main, 0.65}, {0.8, palette.main, 0.16}, {1, palette.main, 0}}) +
            svg::Format(
                "<style>.{0} .light{fill:{1}}.{0} .dark{fill:{2}}.{0} .core{stroke:{3}}"
                ".{0} .glow{fill:url(#{4}-glow)}</style>",
