@@ -37,6 +37,7 @@ std::string SheetKey(const std::vector<FrameTable>& tables) {
         key += "table\n";
         for (const Frame& f : table.frames) {
             key += svg::Format("{} {} {} {} {} {}\n", f.width, f.height, f.hotX, f.hotY, f.trim, f.svg.size());
+            if (f.indexed) key += "indexed\n";
             key += f.svg;
         }
     }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "pack/ByteWriter.h"
+#include "pack/IndexedPng.h"
 #include "pack/Source.h"
 
 namespace pack {
@@ -97,7 +98,10 @@ std::vector<std::string> BuildSheet(const std::vector<FrameTable>& tables) {
             list.push_back(Render(frame, table.name + " frame " + std::to_string(list.size()), tiles));
         }
     }
-    std::vector<std::string> files{Assemble(tiles, tables.front().name).ToPng()};
+    const Bitmap atlas = Assemble(tiles, tables.front().name);
+    const bool indexed = std::ranges::all_of(
+        tables, [](const FrameTable& table) { return std::ranges::all_of(table.frames, &Frame::indexed); });
+    std::vector<std::string> files{indexed ? ToIndexedPng(atlas) : atlas.ToPng()};
     for (const std::vector<Entry>& list : entries) {
         ByteWriter out(std::endian::big);
         out.Int16(static_cast<int>(list.size()));

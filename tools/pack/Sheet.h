@@ -16,6 +16,7 @@ struct Frame {
     bool trim = false;       // cut down to its ink; it still lands in the same place
     std::string name;        // for contact sheets
     std::string origin;      // "file:line", for mistakes in the SVG
+    bool indexed = false;    // 256 colours will do; holds when every frame of the picture says so
 };
 
 struct FrameTable {

@@ -21,11 +21,11 @@ struct UnitSheet {
     int reach;  // how far the drawing may go to the left of the feet
 };
 constexpr UnitSheet kSheets[] = {
-    {"stand", Pose::kStand, 4, 100}, {"attack", Pose::kAttack, 6, 156}, {"hit", Pose::kHit, 2, 100}};
+    {"stand", Pose::kStand, 4, 110}, {"attack", Pose::kAttack, 6, 180}, {"hit", Pose::kHit, 2, 100}};
 
 // A trimmed frame of art that stands on (0, 0).
 Frame Standing(const std::string& art, int reach, double scale, const std::string& origin) {
-    constexpr int kAbove = 190, kBelow = 20, kBehind = 116;
+    constexpr int kAbove = 200, kBelow = 48, kBehind = 130;
     Frame frame;
     frame.hotX = static_cast<int>(reach * scale);
     frame.hotY = static_cast<int>(kAbove * scale);
@@ -33,6 +33,7 @@ Frame Standing(const std::string& art, int reach, double scale, const std::strin
     frame.height = frame.hotY + static_cast<int>(kBelow * scale);
     frame.svg = svg::Placed(art, frame.hotX, frame.hotY, scale);
     frame.trim = true;
+    frame.indexed = true;
     frame.origin = origin;
     return frame;
 }

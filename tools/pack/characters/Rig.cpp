@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "pack/Svg.h"
 
@@ -90,7 +91,7 @@ Rig::Rig(const Pack& pack)
         if (bone != "ground" && std::ranges::count(kBones, bone, &Bone::name) == 0)
             row.Fail("there is no bone " + bone);
         layers.push_back({row.Text(row.Text("copy").empty() ? "layer" : "copy"), bone, row.Text("space"),
-                          row.Text("frames"), row.Int("rim", 0, 1) == 1});
+                          row.Text("frames"), row.Int("rim", 0, 1) == 1, Numbers<1>(row, "opacity", {1})[0]});
     }
     for (const Row& row : ReadTable(pack.Source("characters/motions.tsv"))) ReadMotion(row);
     for (const std::string& path : ListFiles(pack.Source("characters/parts"), ".svg")) ReadParts(path);
@@ -211,16 +212,18 @@ std::string Rig::Draw(const Look& look, Pose pose) const {
         if (!layer.frames.empty() && layer.frames.find(frame) == std::string::npos) continue;
         const std::string art = Art(look, layer.source);
         if (art.empty()) continue;
-        const std::string placed = Format("<g transform='{}{}'>{}</g>", BoneTransform(look, layer.bone, pose),
-                                          SpaceTransform(look, layer.space), art);
+        const std::string placed =
+            Format("<g opacity='{}' transform='{}{}'>{}</g>", layer.opacity, BoneTransform(look, layer.bone, pose),
+                   SpaceTransform(look, layer.space), art);
         if (layer.rim) rim += placed;
         (rim.empty() ? behind : figure) += placed;
     }
+    const double pen = 1 / std::sqrt(look.scale);  // a giant's lines grow less than it does
     return Paints(look, behind + figure) +
            Format(
                "<g stroke='{}' stroke-width='{}' stroke-linejoin='round' stroke-linecap='round'>{}"
                "<g fill='none' stroke-width='{}'>{}</g>{}</g>",
-               svg::kInk, kLineWidth, behind, kRimWidth, Silhouette(rim), figure);
+               svg::kInk, kLineWidth * pen, behind, kRimWidth * pen, Silhouette(rim), figure);
 }
 
 }  // namespace pack

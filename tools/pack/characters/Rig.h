@@ -42,6 +42,7 @@ private:
     struct Layer {
         std::string source, bone, space, frames;
         bool rim = false;
+        double opacity = 1;
     };
     struct Move {
         double degrees = 0, x = 0, y = 0, stretch = 1;
