@@ -9,28 +9,6 @@ namespace {
 
 constexpr int kHighestIndex = 999;
 
-// An indented line continues the one above it.
-std::vector<Line> ReadEntries(const std::string& path) {
-    std::vector<Line> entries;
-    for (Line& line : ReadLines(path)) {
-        if (line.text[0] != ' ' && line.text[0] != '\t') {
-            entries.push_back(std::move(line));
-        } else if (entries.empty()) {
-            line.Fail("an indented line has nothing to continue");
-        } else {
-            entries.back().text += "\n" + line.text;
-        }
-    }
-    return entries;
-}
-
-std::string TakeWord(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    const std::string word(text.substr(0, text.find_first_of(" \t\n")));
-    text.remove_prefix(word.size());
-    return word;
-}
-
 bool IsRange(std::string_view word) { return !word.empty() && word.find_first_not_of("0123456789-") == word.npos; }
 
 std::pair<int, int> ReadRange(const Place& place, const std::string& word) {

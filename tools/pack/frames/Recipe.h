@@ -3,7 +3,7 @@
 
 #include "pack/Pack.h"
 #include "pack/Svg.h"
-#include "pack/frames/Tokens.h"
+#include "pack/Tokens.h"
 
 namespace pack {
 

@@ -1,4 +1,4 @@
-#include "pack/frames/Tokens.h"
+#include "pack/Tokens.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,6 +40,27 @@ std::string TakeQuoted(const Place& place, std::string_view& text) {
 }
 
 }  // namespace
+
+std::vector<Line> ReadEntries(const std::string& path) {
+    std::vector<Line> entries;
+    for (Line& line : ReadLines(path)) {
+        if (line.text[0] != ' ' && line.text[0] != '\t') {
+            entries.push_back(std::move(line));
+        } else if (entries.empty()) {
+            line.Fail("an indented line has nothing to continue");
+        } else {
+            entries.back().text += "\n" + line.text;
+        }
+    }
+    return entries;
+}
+
+std::string TakeWord(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    const std::string word(text.substr(0, text.find_first_of(" \t\n")));
+    text.remove_prefix(word.size());
+    return word;
+}
 
 std::string Vary(const Place& place, std::string_view text, int step, int index) {
     std::string varied;

@@ -1,4 +1,4 @@
-// The words of a frame list's entry.
+// The words of an entry in a frame list or a score.
 #pragma once
 
 #include <array>
@@ -17,6 +17,11 @@ struct Token {
     std::string text;
     bool startsLine = false;
 };
+
+// The lines of a file, where an indented line continues the one above it.
+std::vector<Line> ReadEntries(const std::string& path);
+// Takes the first word off the text.
+std::string TakeWord(std::string_view& text);
 
 // Replaces each "{a;b;c}" by the choice for the step and each "{i*30+5}" by its value, where i counts the frames of a
 // range from 0, n from 1, and k is the frame's index.
