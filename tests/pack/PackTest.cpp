@@ -29,7 +29,9 @@ protected:
 
     Report Compile(const std::string& only = {}) {
         std::vector<Module> modules = Module::All();
-        std::erase_if(modules, [](const Module& m) { return m.name != std::string("frames") && m.name != std::string("sounds"); });
+        std::erase_if(modules, [](const Module& m) {
+            return m.name != std::string("frames") && m.name != std::string("sounds");
+        });
         return Pack({root + "/content", root + "/assets", root + "/cache", only}).Compile(modules);
     }
 
@@ -51,8 +53,8 @@ TEST_F(PackTest, AFrameTableIsBigEndianWithGapsKept) {
     Write("sheets/a.frames", "1 far 300x4 @1000,300 rect #ff0000\n");
     ASSERT_THAT(Compile().errors, IsEmpty());
     const std::string bytes = ReadFile(Asset("a.ani"));
-    const std::vector<uint8_t> expected{0, 2,                                               //
-                                        0, 0, 0, 0, 0, 0, 0,    0, 0, 0,    0,    0, 0,     //
+    const std::vector<uint8_t> expected{0, 2,                                              //
+                                        0, 0, 0, 0, 0, 0, 0,    0, 0, 0,    0,    0, 0,    //
                                         0, 0, 1, 0, 1, 1, 0x2c, 0, 4, 0xfe, 0xe7, 0, 22};  // hot spot (-281, 22)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected);
 }
@@ -69,8 +71,8 @@ TEST_F(PackTest, FramesLandWhereTheListSays) {
           "15 absolute 40x20 @30,30 blank\n");
     ASSERT_THAT(Compile().errors, IsEmpty());
     const std::map<int, std::array<int, 4>> expected{
-        {0, {40, 20, 20, 10}}, {1, {40, 20, 35, 23}},  {2, {40, 20, 10, 0}},   {3, {10, 6, -46, -7}},
-        {5, {40, 20, -30, 10}}, {6, {48, 48, 0, 0}},   {10, {40, 34, 20, 17}}, {13, {40, 48, 20, 48}},
+        {0, {40, 20, 20, 10}},  {1, {40, 20, 35, 23}},   {2, {40, 20, 10, 0}},   {3, {10, 6, -46, -7}},
+        {5, {40, 20, -30, 10}}, {6, {48, 48, 0, 0}},     {10, {40, 34, 20, 17}}, {13, {40, 48, 20, 48}},
         {14, {48, 48, 48, 48}}, {15, {40, 20, -10, -20}}};
     for (const auto& [index, shape] : expected) EXPECT_EQ(Shape("a", index), shape) << "frame " << index;
 }
@@ -120,7 +122,8 @@ TEST_F(PackTest, MistakesNameTheirLine) {
     };
     for (const auto& [line, message] : cases) {
         Write("sheets/a.frames", std::string("0 first 4x4 blank\n# a comment\n") + line + "\n");
-        EXPECT_THAT(Compile().errors, ElementsAre(testing::AllOf(HasSubstr("a.frames:3: "), HasSubstr(message)))) << line;
+        EXPECT_THAT(Compile().errors, ElementsAre(testing::AllOf(HasSubstr("a.frames:3: "), HasSubstr(message))))
+            << line;
     }
 }
 

@@ -109,7 +109,8 @@ private:
         for (int i = 0; i < times; ++i) {
             Note note{voice, at + every * (i + (i > 0 && scatter > 0 ? chance() * 0.7 : 0)), length};
             const double shift = std::pow(2, (step * i + scatter * (2 * chance() - 1)) / 12);
-            for (Sweep* sweep : {&note.voice.pitch, &note.voice.bandPass}) *sweep = {sweep->from * shift, sweep->to * shift};
+            for (Sweep* sweep : {&note.voice.pitch, &note.voice.bandPass})
+                *sweep = {sweep->from * shift, sweep->to * shift};
             note.voice.gain *= std::pow(fade, i);
             sound.notes.push_back(note);
         }
@@ -195,7 +196,8 @@ void AddSound(Pack& pack, const Voices& voices, std::string key, const std::vect
         }
         arguments.ExpectNoMore(first);
     }
-    pack.AddJob("sound/" + name + ".mp3", key, [sound = std::move(score->sound)] { return EncodeMp3(Synthesise(sound)); });
+    pack.AddJob("sound/" + name + ".mp3", key,
+                [sound = std::move(score->sound)] { return EncodeMp3(Synthesise(sound)); });
 }
 
 void CompileSounds(Pack& pack) {

@@ -169,7 +169,8 @@ std::vector<float> Synthesise(const Sound& sound) {
     } else {
         constexpr float kSilence = 0.001F;
         Level(samples, kEffectLoudness + sound.level, 2 * Frames(0.2));
-        const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > kSilence; });
+        const auto last =
+            std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > kSilence; });
         samples.resize(std::max(2 * Frames(0.2), static_cast<size_t>(samples.rend() - last) / 2 * 2));
     }
     return samples;
