@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -23,4 +24,12 @@ constexpr bool InRange(int64_t value, int64_t first, int64_t last) { return valu
 template <typename Table>
 constexpr bool HasIndex(const Table& table, int64_t index) {
     return index >= 0 && index < static_cast<int64_t>(std::size(table));
+}
+
+// A table with one value throughout.
+template <typename Value, size_t Size>
+constexpr std::array<Value, Size> Filled(Value value) {
+    std::array<Value, Size> table{};
+    table.fill(value);
+    return table;
 }

@@ -1,0 +1,5 @@
+#include "core/Inventory.h"
+
+#include "core/Globals.h"
+
+DEFINE_GLOBAL(g_Inventory);
