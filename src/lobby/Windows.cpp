@@ -1,0 +1,54 @@
+// The one place that knows every window of the lobby.
+
+#include "core/Numbers.h"
+#include "lobby/WindowLink.h"
+#include "lobby/base/ResearchWindow.h"
+
+template <typename Window>
+void CLobby::Attach(Window*& field, LobbyWindow number, CloseCode closeCode) {
+    auto link = std::make_unique<LinkTo<Window>>(closeCode);
+    field = &link->window;
+    links[number] = std::move(link);
+}
+
+void CLobby::CreateWindows() {
+    // A window without a close code closes itself at once.
+    Attach(researchWindow, LW_RESEARCH, CLOSE_RESEARCH);
+}
+
+WindowLink* CLobby::Link(int window) const { return HasIndex(links, window) ? links[window].get() : nullptr; }
+
+void CLobby::OpenWindow(LobbyWindow window, int mode) {
+    WindowLink* link = Link(window);
+    if (link == nullptr) return;
+    windowState = window;
+    link->Open(mode);
+}
+
+void CLobby::CloseWindow() {
+    if (WindowLink* link = OpenLink()) link->Destroy();
+    windowState = LW_NONE;
+}
+
+// Runs at the end of Draw, so a window lives through the frame in which its close button fired.
+void CLobby::DeleteCtrl() {
+    const int code = deleteCode;
+    deleteCode = CLOSE_NOTHING;
+    if (code == CLOSE_NOTHING) return;
+
+    const int closing = code == CLOSE_CAMPAIGN_FOR_HERO ? CLOSE_CAMPAIGN : code;
+    OfferToWindows([&](WindowLink& link) {
+        if (link.closeCode != closing) return false;
+        link.Destroy();
+        windowState = LW_NONE;
+        return true;
+    });
+
+    if (code == CLOSE_CAMPAIGN_FOR_HERO) {
+        OpenWindow(LW_HERO);
+        returnWindow = LW_CAMPAIGN;
+    } else if (code == CLOSE_HERO && returnWindow == LW_CAMPAIGN) {
+        OpenWindow(LW_CAMPAIGN);
+        returnWindow = -1;
+    }
+}
