@@ -18,8 +18,3 @@ DEFINE_GLOBAL(g_BuildGetFood);
 DEFINE_GLOBAL(g_BuildGetWood);
 DEFINE_GLOBAL(g_BuildGetStone);
 DEFINE_GLOBAL(g_BuildGetMagicStone);
-DEFINE_GLOBAL(g_BuildGetATK);
-DEFINE_GLOBAL(g_BuildGetDEF);
-DEFINE_GLOBAL(g_BuildGetHP);
-DEFINE_GLOBAL(g_BuildGetSPD);
-DEFINE_GLOBAL(g_BuildGetINT);

@@ -70,10 +70,3 @@ extern int32_t g_BuildGetFood;
 extern int32_t g_BuildGetWood;
 extern int32_t g_BuildGetStone;
 extern int32_t g_BuildGetMagicStone;
-
-// What the buildings add to the heroes
-extern int32_t g_BuildGetATK;
-extern int32_t g_BuildGetDEF;
-extern int32_t g_BuildGetHP;
-extern int32_t g_BuildGetSPD;
-extern int32_t g_BuildGetINT;
