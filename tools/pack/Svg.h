@@ -66,6 +66,7 @@ struct TextStyle {
     double drop = 0;          // how far the outline is repeated below, as a shadow
     bool heavy = true;        // ExtraBold, otherwise Bold
     Align align = Align::kCentre;
+    double swell = 0;  // how much thicker than the typeface's the strokes are
 };
 
 // One line in the game's typeface, its middle at the height y.

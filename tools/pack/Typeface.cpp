@@ -97,7 +97,8 @@ std::string svg::Text(std::string_view text, double x, double y, const TextStyle
         body += VerticalGradient(id, {{0.3, style.fill}, {0.8, style.fillBelow}});
         fill = Format("url(#{})", id);
     }
-    body += letters(0, Format("fill='{}'", fill));
+    const std::string swell = style.swell > 0 ? Format(" stroke='{}' stroke-width='{}'", fill, style.swell) : "";
+    body += letters(0, Format("fill='{}'", fill) + swell);
     return Format(
         "<g font-family='{}' font-weight='{}' font-size='{}' text-anchor='{}' stroke='none' "
         "xml:space='preserve'>{}</g>",

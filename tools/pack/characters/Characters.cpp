@@ -4,6 +4,7 @@
 
 #include "pack/Svg.h"
 #include "pack/characters/Rig.h"
+#include "pack/frames/Recipe.h"
 
 namespace pack {
 namespace {
@@ -126,6 +127,24 @@ void CompileCharacters(Pack& pack) {
     AddShadow(pack);
 }
 
+// For frame lists: "hero unit=12 [attack]" stands in the layer's box, "hero unit=12 face" is the portrait.
+std::string DrawHero(Layer& layer) {
+    const int code = static_cast<int>(layer.Number("unit=", 0));
+    const auto find = [&](const char* table) {
+        for (const Row& row : ReadTable(layer.pack.Source(table))) {
+            if (row.Int("code") == code) return row;
+        }
+        layer.place.Fail(Format("there is no unit {}", code));
+    };
+    const Rig rig(layer.pack);
+    const int grade = find("tables/units.tsv").Int("grade", 0, std::size(kFaceRims) - 1);
+    const Look look = rig.ReadLook(find("characters/looks.tsv"), grade);
+    if (layer.Flag("face")) return Isolated(Portrait(rig, look, grade), {0, 0, kFaceSize, kFaceSize}, layer.box);
+    const Pose pose = layer.Flag("attack") ? Pose{Pose::kAttack, 2} : Pose{};
+    return Isolated(rig.Draw(look, pose), {-105, -190, 210, 210}, layer.box);
+}
+
+const Recipe kRecipe("hero", DrawHero);
 const Module kModule("characters", CompileCharacters);
 
 }  // namespace

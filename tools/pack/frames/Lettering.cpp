@@ -81,7 +81,8 @@ Digit ReadDigit(Layer& layer) {
     Digit digit{std::string(1, kDigitGlyphs[index % kDigitGlyphs.size()]), ReadTextStyle(layer, "caption")};
     digit.style.fill = svg::Shade(colour, colour == "#ffffff" ? 0 : 0.55);
     digit.style.fillBelow = colour;
-    digit.style.outlineWidth *= 0.72;
+    digit.style.outlineWidth *= 0.8;
+    digit.style.swell = digit.style.size * 0.035;
     return digit;
 }
 

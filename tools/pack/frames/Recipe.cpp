@@ -1,6 +1,10 @@
 #include "pack/frames/Recipe.h"
 
+#include <glib.h>
+
 #include <algorithm>
+
+#include "pack/Owned.h"
 
 namespace pack {
 namespace {
@@ -63,6 +67,17 @@ std::string PaletteGradients(std::string_view art) {
             name, {{0, svg::Shade(colour, 0.42)}, {0.5, std::string(colour)}, {1, svg::Shade(colour, -0.22)}});
     }
     return gradients;
+}
+
+std::string Isolated(std::string_view art, const Box& view, const Box& box) {
+    const std::string document = Format(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='{}' height='{}' "
+        "viewBox='{} {} {} {}'>{}</svg>",
+        box.w, box.h, view.x, view.y, view.w, view.h, art);
+    const Owned<gchar, g_free> encoded(
+        g_base64_encode(reinterpret_cast<const guchar*>(document.data()), document.size()));
+    return Format("<image x='{}' y='{}' width='{}' height='{}' href='data:image/svg+xml;base64,{}'/>", box.x, box.y,
+                  box.w, box.h, encoded.get());
 }
 
 std::string Rounded(const Box& box, double radius, std::string_view fill, std::string_view more) {

@@ -55,6 +55,9 @@ std::string Rounded(const Box& box, double radius, std::string_view fill, std::s
 std::string Shaded(const Box& box, double radius, const std::string& top, const std::string& bottom);
 std::string Outline(const Box& box, double radius, std::string_view colour, double width, double opacity = 1);
 
+// The part `view` of another module's drawing, fitted to the box. Its ids and styles cannot clash with other layers'.
+std::string Isolated(std::string_view art, const Box& view, const Box& box);
+
 // content/icons/ui/NAME.svg, fitted to the box.
 std::string Icon(const Layer& layer, const std::string& name, const Box& box);
 
