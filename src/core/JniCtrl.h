@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Process.h"
+#include "platform/Platform.h"
 
 // What a watched advertisement pays.
 enum AdType { AD_DIAMONDS = 0, AD_DICE_BACK = 1, AD_DICE_FORWARD = 2, AD_DOUBLE_REWARD = 4 };
@@ -25,6 +26,9 @@ extern int32_t tryCnt;        // polls made so far
 // The core's side of the bridge to the host application. The host's side is HostCalls.h.
 class CJniCtrl {
 public:
+    // Makes g_JniCtrl unless it exists, and asks the host for the language.
+    static void CreateOnce();
+
     void GetPhoneInfo();
     void GoogleLogin();
     void CheckGoogleLogin();
@@ -78,6 +82,7 @@ private:
         int64_t value2 = 0;
     };
 
+    static platform::Host& TheHost();
     void PollConnection();
 
     bool busy = false;

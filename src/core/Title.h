@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "core/Process.h"
 #include "core/Text.h"
-#include "toolkit/BoxCtrl.h"
 #include "toolkit/UICtrl.h"
 
 extern uint8_t g_SelectLogin;  // the choice between the two ways to sign in is shown
@@ -45,7 +42,7 @@ public:
 private:
     void DrawForm();
     void DrawRows(int count);
-    void OpenForm(Form newForm, std::span<const ButtonDef> buttons);
+    void OpenForm(Form newForm);
     void CloseForms();
     void OnControl(int id);
     void OnTextEntered(int type);

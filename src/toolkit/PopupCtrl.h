@@ -48,7 +48,12 @@ enum PopupControl { UI_POPUP_FIRST = 9000, UI_POPUP_SECOND = 9010, UI_POPUP_LAST
 inline constexpr int UNIT_ITEM_BASE = 1000000;  // plus a unit code: a pop-up's subject is that hero
 inline constexpr int kSkillBookFrame = 1000;    // instead of a message frame: the subject is a skill code
 
+inline constexpr Size kPopupBoard{500, 300};
+
 struct Popup {
+    // A notice of the memory game's prize carries the button that doubles it.
+    bool OffersAdvertisement() const;
+
     int32_t type = PT_OK;
     int32_t kind = PK_NOTICE;
     int32_t value = 0;

@@ -1,0 +1,119 @@
+#include "battle/EffectCtrl.h"
+#include "battle/SkillEffectCtrl.h"
+#include "battle/UnitCtrl.h"
+#include "core/FileManager.h"
+#include "core/Inventory.h"
+#include "core/JniCtrl.h"
+#include "core/Logo.h"
+#include "core/MainFrame.h"
+#include "core/NetWorkCtrl.h"
+#include "core/Sound.h"
+#include "core/TextEntry.h"
+#include "core/Timers.h"
+#include "core/UnitInfo.h"
+#include "core/Util.h"
+#include "frames/number.h"
+#include "platform/HttpClient.h"
+#include "server/Battles.h"
+#include "server/HttpCtrl.h"
+#include "toolkit/Font.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/PopupCtrl.h"
+
+namespace {
+
+constexpr int kFixedDigitPitch = 12;
+
+void CreateSharedObjects() {
+    g_Grp = std::make_unique<Graphics>();
+    g_Util = std::make_unique<CUtil>();
+    g_Sound = std::make_unique<Sound>();
+    g_Font = std::make_unique<Font>();
+    if (!g_HttpCtrl) g_HttpCtrl = std::make_unique<CHttpCtrl>();
+    g_TickTime = static_cast<int64_t>(g_Util->_TimeGetTime());
+
+    g_PopupCtrl = std::make_unique<CPopupCtrl>();
+    g_FileManager = std::make_unique<CFileManager>();
+    CJniCtrl::CreateOnce();
+
+    g_UnitInfo = std::make_unique<CUnitInfo>();
+    g_Inventory = std::make_unique<CInventory>();
+    g_EffectCtrl = std::make_unique<CEffectCtrl>();
+    g_NetWorkCtrl = std::make_unique<CNetWorkCtrl>();
+    g_Util->GetDate();
+    g_UnitCtrl = std::make_unique<CUnitCtrl>();
+    g_SkillEffectCtrl = std::make_unique<CSkillEffectCtrl>();
+}
+
+void LoadIcons() {
+    for (int i = 0; i < kItemImages; ++i) g_Image[IMG_ITEM + i] = g_Grp->LoadImage(Format("item/%d", i + 1));
+    g_Image[IMG_ITEM_FRAME] = g_Grp->LoadImage("item/item_equip");
+    g_Image[IMG_BUBBLE] = g_Grp->LoadImage("skill/text/bubble");
+    for (size_t i = 0; i < std::size(g_SkillIconFileName); ++i) {
+        g_Image[IMG_SKILL_ICON + i] = g_Grp->LoadImage(Format("skill/icon/%d", g_SkillIconFileName[i]));
+    }
+}
+
+void LoadSharedSheets() {
+    g_Grp->LoadSprite(SPR_NUMBER, "ui/number");
+    g_Grp->LoadSprite(SPR_SHARE2, "lobby/share2");
+    g_Grp->LoadSprite(SPR_LOGIN_T, "login/login_t_k");
+    g_Grp->LoadSprite(SPR_SHADOW, "effect/shadow");
+    g_Grp->LoadSprite(SPR_EFF_HEAL, "effect/eff_heal");
+    g_Grp->LoadSprite(SPR_SHARE, "lobby/share");
+    g_Grp->LoadSprite(SPR_LOADING, "loading");
+    g_Grp->LoadSprite(SPR_LOADING_T, "loading_t_k");
+}
+
+void CreateNumberStyles() {
+    g_Grp->CreateNumber(NUM_UI4, SPR_NUMBER, number::kHugeDigits);
+    g_Grp->CreateNumber(NUM_UI3, SPR_NUMBER, number::kLargeDigits);
+    g_Grp->CreateNumber(NUM_UI2, SPR_NUMBER, number::kMediumDigits);
+    g_Grp->CreateNumber(NUM_UI1, SPR_NUMBER, number::kFixedDigits, kFixedDigitPitch);
+    g_Grp->CreateNumber(NUM_UI0, SPR_NUMBER, number::kSmallDigits);
+    g_Grp->CreateNumber(NUM_DAMAGE, SPR_BATTLE_UI, 20);
+    g_Grp->CreateNumber(NUM_HEAL, SPR_BATTLE_UI, 9);
+}
+
+// Until the server says otherwise.
+void SetStartingProgress() {
+    g_ClearStage[0][0] = 1;
+    g_DungeonKey = 200;
+    g_AreaKey = 100;
+    g_PvpKey = 20;
+    g_InfinityKey = kDailyInfinityPlays;
+    g_MemoryKey = kDailyMemoryPlays;
+    g_DiceKey = kDailyDicePlays;
+}
+
+}  // namespace
+
+void MainFrame::Initialize() {
+    CreateSharedObjects();
+    g_Inventory->ReloadItemData();
+    LoadIcons();
+    LoadSharedSheets();
+    CreateNumberStyles();
+    g_Sound->Load(SND_CLICK, "click");
+    g_FileManager->LoadData();
+    SetStartingProgress();
+
+    PrepareEditBox();
+    SetEditEnable(false, ED_NONE, 0);
+
+    g_HttpCtrl->SendCheckVersion();
+    g_BuildTimer = g_Util->GetCurTimeLong();
+
+    g_Proc = std::make_unique<CLogo>();
+    g_ProcState = PS_LOGO;
+    NextState = PS_NONE;
+}
+
+// Whatever may still call into the game stops first; GameApp then releases the rest.
+MainFrame::~MainFrame() {
+    platform::Get().http->CancelAll();
+    platform::Get().textBox->Prepare({}, nullptr);
+    if (g_NetWorkCtrl) g_NetWorkCtrl->CloseSocket();
+    g_NetWorkCtrl.reset();
+    g_Proc.reset();
+}
