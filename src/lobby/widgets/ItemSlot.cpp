@@ -1,0 +1,34 @@
+#include "lobby/widgets/ItemSlot.h"
+
+#include "core/Inventory.h"
+#include "frames/inven.h"
+#include "frames/number.h"
+#include "toolkit/Paint.h"
+
+namespace {
+
+constexpr Size kPieceBar{84, 25};
+
+void DrawInSocket(int itemCode, int item, Point middle) {
+    g_Grp->DrawImage(g_Image[IMG_ITEM_FRAME], middle.x, middle.y);
+    g_Inventory->DrawItem(Saturate(int64_t{ItemImageId(0)} + itemCode), middle.x, middle.y, item, ANCHOR_CENTRE);
+}
+
+}  // namespace
+
+void DrawItemSlot(int itemCode, Point middle) { DrawInSocket(itemCode, -1, middle); }
+
+void DrawHeldItem(int item, Point middle) { DrawInSocket(g_Inventory->HeldItemCode(item), item, middle); }
+
+void DrawItemIcon(int itemCode, Point middle, float scale) {
+    g_Grp->DrawImage3(ItemImage(itemCode), middle.x, middle.y, scale, scale);
+}
+
+void DrawPieceBar(int have, int needed, Point middle) {
+    DrawFrame(SPR_INVEN, inven::kPieceTrack, middle);
+    const int filled = needed > 0 ? std::clamp(have, 0, needed) * kPieceBar.width / needed : 0;
+    if (filled > 0) g_Grp->SpriteBlt4(SPR_INVEN, inven::kPieceFill, middle.x, middle.y, 0, 0, filled, kPieceBar.height);
+    DrawNumber(NUM_UI0, have, middle + Point{-4, 0}, ALIGN_RIGHT);
+    DrawFrame(SPR_NUMBER, number::kSmallSlash, middle);
+    DrawNumber(NUM_UI0, needed, middle + Point{4, 0}, ALIGN_LEFT);
+}

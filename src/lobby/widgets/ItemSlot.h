@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Geometry.h"
+
+inline constexpr int kItemSlotSide = 84;
+
+// An item's icon in its socket, by the socket's middle.
+void DrawItemSlot(int itemCode, Point middle);
+// The same for a row of the bag, with its level and points.
+void DrawHeldItem(int item, Point middle);
+// The icon alone and smaller, as it stands beside a price.
+void DrawItemIcon(int itemCode, Point middle, float scale = 0.5F);
+// "have / needed" on a bar that fills. It needs SPR_INVEN.
+void DrawPieceBar(int have, int needed, Point middle);
