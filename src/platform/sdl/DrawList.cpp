@@ -1,0 +1,140 @@
+#include "platform/sdl/DrawList.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+namespace {
+
+constexpr size_t kUsualVertices = 32768;
+constexpr size_t kUsualBatches = 1024;
+
+// How design points fall on the pixels of what is being drawn into.
+struct View {
+    Vec2 points;
+    int width = 0;
+    int height = 0;
+    bool topDown = false;  // a texture's first row is its top; the display's is its bottom
+
+    Matrix Projection() const {
+        const float up = topDown ? -1 : 1;
+        return {2 / points.x, 0, 0, 0, 0, up * 2 / points.y, 0, 0, 0, 0, 1, 0, -1, -up, 0, 1};
+    }
+};
+
+int ToPixel(float point, float points, int pixels) {
+    return static_cast<int>(std::lround(std::clamp(point / points, 0.0F, 1.0F) * static_cast<float>(pixels)));
+}
+
+void ApplyScissor(const std::optional<Box>& box, const View& view) {
+    if (!box) return glDisable(GL_SCISSOR_TEST);
+    const int left = ToPixel(box->x, view.points.x, view.width);
+    const int right = std::max(left, ToPixel(box->x + box->width, view.points.x, view.width));
+    const int bottom = ToPixel(box->y, view.points.y, view.height);
+    const int top = std::max(bottom, ToPixel(box->y + box->height, view.points.y, view.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, view.topDown ? view.height - top : bottom, right - left, top - bottom);
+}
+
+View Enter(GlTexture* texture, const View& view) {
+    if (texture != nullptr) {
+        texture->BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, view.width, view.height);
+    return view;
+}
+
+View EnterCapture(Texture& texture) {
+    const Vec2 points{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    return Enter(&static_cast<GlTexture&>(texture), {points, texture.Width(), texture.Height(), true});
+}
+
+void ClearTo(float alpha) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void PointAt(const Vertex& first) {
+    glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.color.data());
+    glVertexAttribPointer(kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+    for (const GLuint slot : {kPositionSlot, kColorSlot, kTexCoordSlot}) glEnableVertexAttribArray(slot);
+}
+
+}  // namespace
+
+DrawList::DrawList() {
+    vertices.reserve(kUsualVertices);
+    batches.reserve(kUsualBatches);
+}
+
+void DrawList::Clear() {
+    vertices.clear();
+    batches.clear();
+    target.reset();
+    joinable = false;
+    drawCalls = 0;
+}
+
+void DrawList::SetTarget(const std::shared_ptr<Texture>& texture) {
+    target = texture;
+    joinable = false;
+    if (target) batches.push_back({.target = target});
+}
+
+void DrawList::SetScissor(const std::optional<Box>& box) {
+    joinable = joinable && !box && !scissor;
+    scissor = box;
+}
+
+void DrawList::AddConvex(std::span<const Vertex> corners, const std::shared_ptr<Texture>& texture,
+                         const GlShader& shader, Blend blend) {
+    if (corners.size() < 3) return;
+    const auto matches = [&](const Batch& batch) {
+        return batch.texture == texture && batch.program == shader.program && batch.blend == blend &&
+               batch.uniforms == shader.values;
+    };
+    if (!joinable || !matches(batches.back())) {
+        batches.push_back(
+            {target, texture, shader.program, shader.values, blend, scissor, static_cast<int>(vertices.size())});
+        joinable = true;
+        ++drawCalls;
+    }
+    for (size_t i = 2; i < corners.size(); ++i) {
+        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
+        batches.back().vertexCount += 3;
+    }
+}
+
+void DrawList::Rasterise(Vec2 designSize, int width, int height, GlTexture* canvas) {
+    const View display{designSize, width, height};
+    View view = Enter(canvas, display);
+    ClearTo(1);
+    glEnable(GL_BLEND);
+    if (!vertices.empty()) PointAt(vertices.front());
+
+    const Texture* entered = nullptr;
+    for (const Batch& batch : batches) {
+        if (batch.target.get() != entered) {
+            entered = batch.target.get();
+            view = batch.target ? EnterCapture(*batch.target) : Enter(canvas, display);
+        }
+        if (!batch.program) {
+            ClearTo(0);
+        } else if (batch.program->Use(view.Projection(), batch.uniforms)) {
+            ApplyScissor(batch.scissor, view);
+            const bool additive = batch.blend == Blend::Additive;
+            glBlendFunc(additive ? GL_SRC_ALPHA : GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            static_cast<GlTexture&>(*batch.texture).Bind();
+            glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+        }
+    }
+    Enter(canvas, display);
+}
+
+}  // namespace platform::sdl

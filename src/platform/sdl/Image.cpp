@@ -1,0 +1,76 @@
+#include "platform/sdl/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sdl/Owned.h"
+
+namespace platform::sdl {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+constexpr uint32_t kLongestSide = 8192;
+
+bool IsSaneSize(uint32_t width, uint32_t height) {
+    return width >= 1 && width <= kLongestSide && height >= 1 && height <= kLongestSide;
+}
+
+// The surface only borrows the pixels.
+Surface View(const Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::Decode(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return std::nullopt;
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!surface || !IsSaneSize(surface->w, surface->h)) return std::nullopt;
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        std::memcpy(&image.At(0, y), row, image.width * sizeof(Pixel));
+    }
+    return image;
+}
+
+Bytes Image::EncodePng() const {
+    constexpr size_t kRoomForHeaders = 4096;
+    Bytes bytes(2 * pixels.size() * sizeof(Pixel) + kRoomForHeaders);
+    const Owned<SDL_RWops, SDL_RWclose> sink(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    bytes.resize(IMG_SavePNG_RW(View(*this).get(), sink.get(), SDL_FALSE) == 0 ? SDL_RWtell(sink.get()) : 0);
+    return bytes;
+}
+
+bool Image::SavePng(const std::string& path) const { return IMG_SavePNG(View(*this).get(), path.c_str()) == 0; }
+
+void Image::Premultiply() {
+    for (auto& [red, green, blue, alpha] : pixels) {
+        if (alpha == 255) continue;
+        for (uint8_t* channel : {&red, &green, &blue}) *channel = static_cast<uint8_t>((*channel * alpha + 127) / 255);
+    }
+}
+
+std::optional<std::array<int, 2>> PngSize(std::span<const uint8_t> bytes) {
+    constexpr uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::array<uint32_t, 2> size{};
+    if (bytes.size() < sizeof kStart + sizeof size || !std::ranges::equal(kStart, bytes.first(sizeof kStart))) {
+        return std::nullopt;
+    }
+    std::memcpy(size.data(), &bytes[sizeof kStart], sizeof size);
+    for (uint32_t& side : size) side = SDL_SwapBE32(side);
+    if (!IsSaneSize(size[0], size[1])) return std::nullopt;
+    return std::array{static_cast<int>(size[0]), static_cast<int>(size[1])};
+}
+
+}  // namespace platform::sdl
