@@ -28,7 +28,8 @@ void SetChat(Settings& settings, const std::string& text) {
         const auto [stop, error] = std::from_chars(text.data() + colon + 1, end, settings.chatPort);
         valid = valid && error == std::errc() && stop == end && settings.chatPort != 0;
     }
-    if (!valid) throw CLI::ValidationError("--chat", "expected an IPv4 address and perhaps a port, as in 10.0.0.2:21001");
+    if (!valid)
+        throw CLI::ValidationError("--chat", "expected an IPv4 address and perhaps a port, as in 10.0.0.2:21001");
 }
 
 void AddSharedOptions(CLI::App& app, Options& options) {

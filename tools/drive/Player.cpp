@@ -50,23 +50,35 @@ struct Upload {
 
 void Upload::SendCollection(const Player& player) {
     for (int seq = 0; const Item& item : player.items) {
-        Send("cmd5002", {{"item_seq", ++seq}, {"item_index", item.code}, {"item_level", item.level}, {"combine_cnt", 0},
-                         {"quantity", item.quantity}, {"fsn", item.fusion}});
+        Send("cmd5002", {{"item_seq", ++seq},
+                         {"item_index", item.code},
+                         {"item_level", item.level},
+                         {"combine_cnt", 0},
+                         {"quantity", item.quantity},
+                         {"fsn", item.fusion}});
     }
     for (int seq = 0; const Hero& hero : player.heroes) {
-        Pairs pairs{{"tessarin_seq", ++seq}, {"tessarin_index", hero.unit}, {"tessarin_level", hero.level},
-                    {"rebirth", hero.rebirth}, {"fsn", hero.fusion}};
+        Pairs pairs{{"tessarin_seq", ++seq},
+                    {"tessarin_index", hero.unit},
+                    {"tessarin_level", hero.level},
+                    {"rebirth", hero.rebirth},
+                    {"fsn", hero.fusion}};
         for (int slot = 0; const int item : hero.worn) pairs.emplace_back("item_0" + std::to_string(++slot), item);
         Send("cmd3002", pairs);
     }
 }
 
 void Upload::SendBase(const Player& player) {
-    Send("cmd8002", {{"level", 1}, {"forces", player.faction}, {"max_unit", player.heroSlots},
+    Send("cmd8002", {{"level", 1},
+                     {"forces", player.faction},
+                     {"max_unit", player.heroSlots},
                      {"max_inventory", player.itemSlots}});
     for (int seq = 0; const Building& building : player.buildings) {
-        Send("cmd2002", {{"building_seq", ++seq}, {"building_index", building.kind}, {"location_x", building.column},
-                         {"location_y", building.row}, {"tessarin_seq", building.worker}});
+        Send("cmd2002", {{"building_seq", ++seq},
+                         {"building_index", building.kind},
+                         {"location_x", building.column},
+                         {"location_y", building.row},
+                         {"tessarin_seq", building.worker}});
     }
     for (const auto& [kind, level] : player.buildingLevels) {
         Send("cmd2005", {{"building_index", kind - 1}, {"building_level", level}, {"status", 0}});
@@ -89,7 +101,10 @@ Player Player::Rich() {
     constexpr int kPlenty = 5'000'000;
     Player player{.balances = {kPlenty, 5000, kPlenty, kPlenty, kPlenty, kPlenty},
                   .heroes = {},
-                  .buildings = {{BK_FARM, 11, 32, 7}, {BK_LOGCAMP, 12, 36}, {BK_MINE, 14, 38}, {BK_GEM, 16, 36},
+                  .buildings = {{BK_FARM, 11, 32, 7},
+                                {BK_LOGCAMP, 12, 36},
+                                {BK_MINE, 14, 38},
+                                {BK_GEM, 16, 36},
                                 {BK_MARKET, 17, 32}},
                   .buildingLevels = {{BK_KEEP, 12}, {BK_FARM, 8}, {BK_LOGCAMP, 6}, {BK_MINE, 5}, {BK_MARKET, 7}},
                   .pvpParty = std::vector{1, 2, 3, 4, 5, 6},
@@ -132,8 +147,13 @@ std::optional<Session> Store(localserver::LocalServer& server, const Player& pla
     Upload upload{{&server, Member(registered, "user_seq")}};
     upload.Send("cmd1003", {{"tutorial_status", 1}, {"tutorial_progress", 0}});
     const auto& [gold, diamond, food, lumber, stone, gem] = player.balances;
-    upload.Send("cmd6002A", {{"update_key", Member(registered, "update_key")}, {"gold", gold}, {"diamond", diamond},
-                             {"food", food}, {"lumber", lumber}, {"stone", stone}, {"gem", gem}});
+    upload.Send("cmd6002A", {{"update_key", Member(registered, "update_key")},
+                             {"gold", gold},
+                             {"diamond", diamond},
+                             {"food", food},
+                             {"lumber", lumber},
+                             {"stone", stone},
+                             {"gem", gem}});
     upload.SendCollection(player);
     upload.SendBase(player);
     upload.SendDecks(player);

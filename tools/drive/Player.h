@@ -59,9 +59,9 @@ struct Player {
     std::vector<Hero> heroes{{kStartingUnit}};  // the first is the leader
     std::vector<Item> items;
     std::vector<Building> buildings;
-    std::map<int, int> buildingLevels;       // by kind
-    std::optional<std::vector<int>> party;   // hero numbers; without it, the first six
-    std::vector<int> pvpParty;               // which the raid parties copy
+    std::map<int, int> buildingLevels;      // by kind
+    std::optional<std::vector<int>> party;  // hero numbers; without it, the first six
+    std::vector<int> pvpParty;              // which the raid parties copy
     int areaLevel = 1;
     std::array<int, 3> openStages{1, 0, 0};  // by difficulty: (world - 1) * 10 + stage - 1 of the last open stage
     int heroSlots = 50;

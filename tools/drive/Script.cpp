@@ -6,7 +6,8 @@
 
 namespace drive {
 
-const char* const kScriptHelp = R"(Plays Emberkeep without a window. It reads one command a line and answers "ok" or "error".
+const char* const kScriptHelp =
+    R"(Plays Emberkeep without a window. It reads one command a line and answers "ok" or "error".
   wait N               N frames of 1/30 s
   settle               frames until nothing is loading and no request is under way
   tap X Y              a touch, in the design space of 1138 by 640
@@ -44,8 +45,14 @@ struct ScriptCommand {
 constexpr ScriptCommand kCommands[] = {
     {"wait", 1, [](Driver& driver, const Arguments& a) { return driver.Wait(a.n[0]), Reply(); }},
     {"settle", 0, [](Driver& driver, const Arguments&) { return Reply{driver.Settle()}; }},
-    {"tap", 2, [](Driver& driver, const Arguments& a) { return driver.Tap({a.n[0], a.n[1]}), Reply(); }},
-    {"drag", 4, [](Driver& driver, const Arguments& a) { return driver.Drag({a.n[0], a.n[1]}, {a.n[2], a.n[3]}), Reply(); }},
+    {"tap", 2,
+     [](Driver& driver, const Arguments& a) {
+         return driver.Tap({a.n[0], a.n[1]}), Reply();
+     }},
+    {"drag", 4,
+     [](Driver& driver, const Arguments& a) {
+         return driver.Drag({a.n[0], a.n[1]}, {a.n[2], a.n[3]}), Reply();
+     }},
     {"press", 1, [](Driver& driver, const Arguments& a) { return Reply{driver.Press(a.n[0])}; }},
     {"type", ScriptCommand::kText, [](Driver& driver, const Arguments& a) { return Reply{driver.Type(a.text)}; }},
     {"skip", 1, [](Driver& driver, const Arguments& a) { return driver.Skip(a.n[0]), Reply(); }},

@@ -122,7 +122,8 @@ std::shared_ptr<Texture> GlRenderer::DecodeTexture(std::span<const uint8_t> byte
     if (!image) return nullptr;
     const int width = image->width;
     const int height = image->height;
-    auto texture = std::make_shared<GlTexture>(width, height, [kept = std::move(image)]() mutable { return std::move(kept); });
+    auto texture =
+        std::make_shared<GlTexture>(width, height, [kept = std::move(image)]() mutable { return std::move(kept); });
     if (window != nullptr) texture->Bind();
     return texture;
 }
