@@ -3,6 +3,10 @@
 #include "core/Numbers.h"
 #include "lobby/WindowLink.h"
 #include "lobby/base/ResearchWindow.h"
+#include "lobby/campaign/BattleWindow.h"
+#include "lobby/option/OptionWindow.h"
+#include "lobby/shop/ShopWindow.h"
+#include "lobby/shop/SummonWindow.h"
 
 template <typename Window>
 void CLobby::Attach(Window*& field, LobbyWindow number, CloseCode closeCode) {
@@ -14,6 +18,10 @@ void CLobby::Attach(Window*& field, LobbyWindow number, CloseCode closeCode) {
 void CLobby::CreateWindows() {
     // A window without a close code closes itself at once.
     Attach(researchWindow, LW_RESEARCH, CLOSE_RESEARCH);
+    Attach(battleWindow, LW_CAMPAIGN, CLOSE_CAMPAIGN);
+    Attach(shopWindow, LW_SHOP, CLOSE_SHOP);
+    Attach(summonWindow, LW_SUMMON, CLOSE_SUMMON);
+    Attach(optionWindow, LW_OPTION, CLOSE_OPTION);
 }
 
 WindowLink* CLobby::Link(int window) const { return HasIndex(links, window) ? links[window].get() : nullptr; }
