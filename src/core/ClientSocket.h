@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Text.h"
@@ -16,6 +17,8 @@ enum SocketState { SOCKET_CLOSED = -1, SOCKET_CONNECTING = 0, SOCKET_CONNECTED =
 inline constexpr size_t kFrameHeaderSize = 8;
 
 int32_t ReadFrameWord(std::string_view frame, size_t offset);
+// The text behind its length in 32 bits, as the client sends it.
+std::string WithLength(std::string_view text);
 
 // A TCP client with one receive thread for each connection, which cuts the stream into frames.
 // All operations but GetState and Worker belong to the main thread.

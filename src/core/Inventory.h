@@ -93,8 +93,8 @@ public:
     int HeldItemCode(int index) const { return HoldsItem(index) ? items[index].itemCode : 0; }
     int FindHeroBySeq(int seq) const;  // -1 none
     int EquipSlotOf(int code) const;   // -1 when the item cannot be worn
-    bool HasHeroRoom(int count = 1) const { return count <= heroCapacity - heroCount; }
-    bool HasItemRoom(int count = 1) const { return count <= itemCapacity - itemCount; }
+    bool HasHeroRoom(int count = 1) const { return count <= std::min(heroCapacity, kMaxHeroes) - heroCount; }
+    bool HasItemRoom(int count = 1) const { return count <= std::min(itemCapacity, kMaxItems) - itemCount; }
 
     // Heroes
     int InsertUnit(int code, bool report);  // its index, or -1
@@ -153,10 +153,12 @@ private:
     bool HoldsHero(int index) const { return HasIndex(heroes, index) && heroes[index].unitCode != 0; }
     bool HoldsItem(int index) const { return HasIndex(items, index) && items[index].itemCode != 0; }
     int FindItemRow(int code) const;
+    int CountHeroes() const;
     int AddItem(int code, int count, bool report);
     int PlaceItem(int code, int level, int quantity, bool report);
     int TakeFromStack(int index, int count);
     void ReportStack(int index);
+    void ForgetHero(int index);
 };
 
 extern std::unique_ptr<CInventory> g_Inventory;

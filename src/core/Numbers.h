@@ -33,3 +33,15 @@ constexpr std::array<Value, Size> Filled(Value value) {
     table.fill(value);
     return table;
 }
+
+// The index of the first entry that matches, or -1.
+template <typename Table, typename Matches>
+constexpr int IndexWhere(const Table& table, Matches matches) {
+    const auto found = std::find_if(std::begin(table), std::end(table), matches);
+    return found != std::end(table) ? static_cast<int>(found - std::begin(table)) : -1;
+}
+
+template <typename Table, typename Value>
+constexpr int IndexOf(const Table& table, const Value& value) {
+    return IndexWhere(table, [&](const auto& entry) { return entry == value; });
+}

@@ -305,17 +305,21 @@ private:
     QueueEntry* Append(std::string_view name);
     void Queue(const Command& command, QueueMode mode = QM_RETRY);
     void Advance();
+    void QueueSeqList(std::string_view name, std::string_view key, const int* seqs, int seqCount);
     // A number in the query of the request being answered.
     int SentNumber(std::string_view key) const;
     // At most `limit` rows of a member of the answer. A row that lacks a key borrows it from a later one.
     std::vector<Row> Rows(std::string_view name, ScanMode mode, size_t limit = kAnswerBufferSize / 2);
+    // The text from a member's first object on; an empty row when the answer lacks the member.
+    Row FirstRow(std::string_view name);
 
     // The answer handlers, family by family. Each gives the result that OnResult judges.
     static int Result(Answer answer) { return Convert_JsontoInt(answer, "result", "9000"); }
     int RecvResult(Answer answer) { return Result(answer); }
+    int RecvResultOrAlt2(Answer answer) { return Result(answer) == RC_ALT2 ? RC_OK : Result(answer); }
 
     int RecvCheckVersion(Answer answer);
-    int RecvCheckNotice(Answer answer);
+    int RecvCheckNotice(Answer answer) { return RecvCheckNotice2(answer); }
     int RecvCheckNotice2(Answer answer);
     int RecvRegist(Answer answer);
     int RecvLogin(Answer answer);
@@ -330,8 +334,9 @@ private:
 
     int RecvGetResourceInfo(Answer answer);
     int RecvUpdateResoruce(Answer answer);
+    int RecvBalance(Answer answer);
     int RecvResouceAll(Answer answer);
-    int RecvResouceAll2(Answer answer);
+    int RecvResouceAll2(Answer answer) { return RecvResouceAll(answer); }
 
     int RecvGetBuildInfo(Answer answer);
     int RecvUpdateBuildInfo(Answer answer);
@@ -360,7 +365,7 @@ private:
     int RecvGetPartyListAll(Answer answer);
     int RecvUpdatePartyList(Answer answer) { return Result(answer); }
     int RecvUpdateUserPartyInfoALL(Answer answer);
-    int RecvUpdateUserPartyInfo(Answer answer);
+    int RecvUpdateUserPartyInfo(Answer answer) { return RecvUpdateUserPartyInfoALL(answer); }
     int RecvGetDetailPartyInfo(Answer answer);
 
     int RecvCheckBattle(Answer answer);
@@ -370,14 +375,14 @@ private:
     int RecvGetDuengenKey(Answer answer);
     int RecvUseDuengenKey(Answer answer);
     int RecvGetHeroDuengState(Answer answer);
-    int RecvUpdateHeroDuengState(Answer answer);
-    int RecvHeroDuengStart(Answer answer);
+    int RecvUpdateHeroDuengState(Answer /*answer*/) { return RC_OK; }
+    int RecvHeroDuengStart(Answer /*answer*/) { return RC_OK; }
     int RecvGetKeyInfo(Answer answer);
-    int RecvCheckBattle2();
-    int RecvGetKeyState2();
-    int RecvGetDuengenKey2();
-    int RecvGetHeroDuengState2();
-    int RecvGetRaidSate2();
+    void RecvCheckBattle2();
+    void RecvGetKeyState2();
+    void RecvGetDuengenKey2();
+    void RecvGetHeroDuengState2();
+    void RecvGetRaidSate2();
 
     int RecvPvpState(Answer answer);
     int RecvPvpMatch2(Answer answer);
@@ -386,7 +391,7 @@ private:
     int RecvPVPHistory(Answer answer);
     int RecvPvpRank(Answer answer);
     int RecvPvpMatch(Answer answer);
-    int RecvPvpResult(Answer answer);
+    int RecvPvpResult(Answer answer) { return RecvPvpResult2(answer); }
     int RecvPvpReward(Answer answer);
     int RecvPvpUserState(Answer answer);
 
@@ -401,7 +406,7 @@ private:
     int RecvGetGuildRaidRank(Answer answer);
     int RecvGetAreaRaidRank(Answer answer);
     int RecvGetGuildRaidState(Answer answer);
-    int RecvGetAreaRaidState(Answer answer);
+    int RecvGetAreaRaidState(Answer answer) { return RecvGetGuildRaidState(answer); }
 
     int RecvGetPowerGameInfo(Answer answer);
     int RecvPowerGameIn(Answer answer) { return Result(answer); }
@@ -439,12 +444,12 @@ private:
     int RecvAppectFrind(Answer answer) { return Result(answer); }
     int RecvDenyFrind(Answer answer) { return Result(answer); }
     int RecvDeleteFrind(Answer answer) { return Result(answer); }
-    int RecvFriendHelp(Answer answer);
-    int RecvFriendAccHelp(Answer answer);
+    int RecvFriendHelp(Answer answer) { return RecvBalance(answer); }
+    int RecvFriendAccHelp(Answer answer) { return RecvBalance(answer); }
     int RecvGetCampaignList(Answer answer);
     int RecvFriendCampaignInfo(Answer answer);
-    int RecvCampaignInfo(Answer answer);
-    int RecvCampaignResult(Answer answer);
+    int RecvCampaignInfo(Answer answer) { return RecvResultOrAlt2(answer); }
+    int RecvCampaignResult(Answer answer) { return RecvResultOrAlt2(answer); }
     int RecvGetCampaignReward(Answer answer) { return Result(answer); }
 
     int RecvGetMailList(Answer answer);
