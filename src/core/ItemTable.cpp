@@ -29,7 +29,8 @@ _ITEMDATA ReadItem(TableFile& file) {
 
 void DrawStars(int grade, int x, int y) {
     const int left = x - kStarPitch / 2 * grade + 3;
-    for (int star = 0; star < grade; ++star) g_Grp->SpriteBlt(SPR_SHARE, share::kStar, left + kStarPitch * star, y + 25);
+    for (int star = 0; star < grade; ++star)
+        g_Grp->SpriteBlt(SPR_SHARE, share::kStar, left + kStarPitch * star, y + 25);
 }
 
 void DrawFusions(int fusions, int x, int y, Rgb tint) {

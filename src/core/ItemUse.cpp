@@ -55,13 +55,12 @@ constexpr Prize kRandomBox3[] = {
     {ITEM_STONE_BOOST, 2},    {ITEM_GEM_BOOST, 2},        {ITEM_BOOK_PIECE, 2},
 };
 constexpr Prize kRandomBox4[] = {
-    {HeroPieceOfGrade(1)}, {GearPieceOfGrade(1)}, {HeroPieceOfGrade(4)},  {GearPieceOfGrade(4)},
-    {ITEM_BIG_GOLD_PACK},  {ITEM_BIG_FOOD_PACK},  {ITEM_BIG_LUMBER_PACK}, {ITEM_BIG_STONE_PACK},
-    {ITEM_BIG_GEM_PACK},   {GearPieceOfGrade(3)}, {HeroPieceOfGrade(3)},  {ITEM_HERO_TICKET},
-    {ITEM_GEAR_BOX},       {ITEM_GRADE_PIECE},    {ITEM_AWAKEN_PIECE},    {ITEM_ENHANCE_PIECE},
-    {HeroPieceOfGrade(2)}, {GearPieceOfGrade(2)}, {ITEM_GOLD_BOOST},      {ITEM_FOOD_BOOST},
-    {ITEM_LUMBER_BOOST},   {ITEM_STONE_BOOST},    {ITEM_GEM_BOOST},       {ITEM_GOLD_PACK},
-    {ITEM_FOOD_PACK},      {ITEM_LUMBER_PACK},    {ITEM_STONE_PACK},      {ITEM_GEM_PACK},
+    {HeroPieceOfGrade(1)}, {GearPieceOfGrade(1)},  {HeroPieceOfGrade(4)}, {GearPieceOfGrade(4)}, {ITEM_BIG_GOLD_PACK},
+    {ITEM_BIG_FOOD_PACK},  {ITEM_BIG_LUMBER_PACK}, {ITEM_BIG_STONE_PACK}, {ITEM_BIG_GEM_PACK},   {GearPieceOfGrade(3)},
+    {HeroPieceOfGrade(3)}, {ITEM_HERO_TICKET},     {ITEM_GEAR_BOX},       {ITEM_GRADE_PIECE},    {ITEM_AWAKEN_PIECE},
+    {ITEM_ENHANCE_PIECE},  {HeroPieceOfGrade(2)},  {GearPieceOfGrade(2)}, {ITEM_GOLD_BOOST},     {ITEM_FOOD_BOOST},
+    {ITEM_LUMBER_BOOST},   {ITEM_STONE_BOOST},     {ITEM_GEM_BOOST},      {ITEM_GOLD_PACK},      {ITEM_FOOD_PACK},
+    {ITEM_LUMBER_PACK},    {ITEM_STONE_PACK},      {ITEM_GEM_PACK},
 };
 constexpr std::span<const Prize> kRandomBoxes[] = {kRandomBox1, kRandomBox2, kRandomBox3, kRandomBox4};
 

@@ -57,8 +57,10 @@ struct Source {
     int32_t& battleSum;
 };
 const Source kSources[] = {
-    {g_BuildGetGold, g_BuildGetGold2},   {g_BuildGetFood, g_BuildGetFood2},
-    {g_BuildGetWood, g_BuildGetWood2},   {g_BuildGetStone, g_BuildGetStone2},
+    {g_BuildGetGold, g_BuildGetGold2},
+    {g_BuildGetFood, g_BuildGetFood2},
+    {g_BuildGetWood, g_BuildGetWood2},
+    {g_BuildGetStone, g_BuildGetStone2},
     {g_BuildGetMagicStone, g_BuildGetMagicStone2},
 };
 

@@ -45,9 +45,8 @@ _UNITINFO ReadUnit(TableFile& file) {
 
 _SKILLINFO ReadSkill(TableFile& file) {
     _SKILLINFO skill;
-    file.Fields(skill.code, skill.icon, skill.castPos, skill.trigger, skill.chance, skill.targetMode,
-                skill.targetCount, skill.duration, skill.power, skill.value1, skill.value2, skill.healType,
-                skill.healValue);
+    file.Fields(skill.code, skill.icon, skill.castPos, skill.trigger, skill.chance, skill.targetMode, skill.targetCount,
+                skill.duration, skill.power, skill.value1, skill.value2, skill.healType, skill.healValue);
     for (int buff = 0; buff < kBuffsPerSkill; ++buff) {
         file.Fields(skill.buffType[buff], skill.buffCaster[buff], skill.buffAlly[buff], skill.buffEnemy[buff]);
     }

@@ -27,14 +27,8 @@ struct Resource {
 
 // By ResourceKind.
 constexpr Resource kResources[] = {
-    {},
-    {"gold", ITEM_GOLD, &g_Gold},
-    {"diamond", ITEM_DIAMOND, &g_Diamond},
-    {"lumber", ITEM_LUMBER, &g_Wood},
-    {"jewel"},
-    {"food", ITEM_FOOD, &g_Food},
-    {"gem", ITEM_GEM, &g_MagicStone},
-    {"stone", ITEM_STONE, &g_Stone},
+    {},        {"gold", ITEM_GOLD, &g_Gold}, {"diamond", ITEM_DIAMOND, &g_Diamond}, {"lumber", ITEM_LUMBER, &g_Wood},
+    {"jewel"}, {"food", ITEM_FOOD, &g_Food}, {"gem", ITEM_GEM, &g_MagicStone},      {"stone", ITEM_STONE, &g_Stone},
 };
 
 const Resource& Describe(int resource) { return kResources[HasIndex(kResources, resource) ? resource : RES_NONE]; }

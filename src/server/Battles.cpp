@@ -108,7 +108,8 @@ void CHttpCtrl::SendCheckBattle(int battleType) { Queue(UserCommand("CMD4001").A
 
 int CHttpCtrl::RecvCheckBattle(Answer answer) {
     if (Result(answer) != RC_OK) return Result(answer);
-    for (const Row& row : Rows("battle", SCAN_ALL_OBJECTS)) ReadBattleState(row, "battle_type", "stage", "battle_start_time");
+    for (const Row& row : Rows("battle", SCAN_ALL_OBJECTS))
+        ReadBattleState(row, "battle_type", "stage", "battle_start_time");
     return RC_OK;
 }
 
@@ -212,7 +213,8 @@ void CHttpCtrl::RecvCheckBattle2() {
 void CHttpCtrl::RecvGetKeyState2() { ReadKeys(Rows("ky_ct", SCAN_FIRST_OBJECT)); }
 
 void CHttpCtrl::RecvGetDuengenKey2() {
-    for (const Row& row : Rows("dgn", SCAN_FIRST_OBJECT)) SetPlaysMade(row.Int("if_pd"), row.Int("mr_pd"), row.Int("dc_pd"));
+    for (const Row& row : Rows("dgn", SCAN_FIRST_OBJECT))
+        SetPlaysMade(row.Int("if_pd"), row.Int("mr_pd"), row.Int("dc_pd"));
 }
 
 void CHttpCtrl::RecvGetHeroDuengState2() { ReadFragments(Rows("frag", SCAN_ARRAY)); }

@@ -39,8 +39,9 @@ std::string BreakOnce(std::string_view message) {
 
 void CHttpCtrl::SendRegistInfo() {
     const int face = g_Inventory->HeroUnitCode(g_Inventory->leaderHero);
-    SendFrame({"cmd", "user_code", "guild_code", "nick_name", "face_code"},
-              {"cmd201", std::to_string(g_UserCode), std::to_string(g_GuildSeq), g_UserName.c_str(), std::to_string(face)});
+    SendFrame(
+        {"cmd", "user_code", "guild_code", "nick_name", "face_code"},
+        {"cmd201", std::to_string(g_UserCode), std::to_string(g_GuildSeq), g_UserName.c_str(), std::to_string(face)});
 }
 
 void CHttpCtrl::SendChatting(int tab, std::string_view text) {
@@ -53,7 +54,8 @@ int CHttpCtrl::RecvChatting(int /*type*/, std::string_view text) {
     if (!ParseJsonObject(text, root) || Convert_JsontoChar(root, "is_validate") == "false") return 0;
     const Row line(text);
     if (line.Int("result") == RC_OK) {
-        InsertChatting(line.Text("nick_name"), line.Int("face_code"), BreakOnce(line.Text("message")), line.Text("time"));
+        InsertChatting(line.Text("nick_name"), line.Int("face_code"), BreakOnce(line.Text("message")),
+                       line.Text("time"));
     }
     return 1;
 }

@@ -49,7 +49,8 @@ _INVENHERO ReadHero(const Row& row, const HeroKeys& keys) {
                     .extraUpgrade = row.Int(keys.extraUpgrade),
                     .seq = row.Int(keys.seq),
                     .fusion = row.Int("fsn")};
-    for (int slot = 0; slot < kEquipSlots; ++slot) hero.equip[slot] = row.Int(Format("%s%d", keys.equipPrefix, slot + 1));
+    for (int slot = 0; slot < kEquipSlots; ++slot)
+        hero.equip[slot] = row.Int(Format("%s%d", keys.equipPrefix, slot + 1));
     if (const _UNITINFO* unit = g_UnitInfo->FindUnit(hero.unitCode)) {
         hero.level = std::min(hero.level, Saturate(HeroLevelLimit(unit->grade, hero.extraUpgrade)));
     }
@@ -173,12 +174,15 @@ void CHttpCtrl::SendInsertHero(int hero) {
 
 void CHttpCtrl::SendInsertHero(int seq, int unitCode, int level, int saleLock, int extraUpgrade, int rebirth, int item1,
                                int item2, int item3, int item4, int item5, int item6) {
-    Queue(HeroCommand({unitCode, level, {item1, item2, item3, item4, item5, item6}, saleLock, rebirth, extraUpgrade, seq}));
+    Queue(HeroCommand(
+        {unitCode, level, {item1, item2, item3, item4, item5, item6}, saleLock, rebirth, extraUpgrade, seq}));
 }
 
 void CHttpCtrl::SendDeleteHero(int seq) { Queue(UserCommand("CMD3003").Add("tessarin_seq", seq)); }
 
-void CHttpCtrl::SendDeleteUnitList(const int* seqs, int seqCount) { QueueSeqList("CMD3003A", "gsq_list", seqs, seqCount); }
+void CHttpCtrl::SendDeleteUnitList(const int* seqs, int seqCount) {
+    QueueSeqList("CMD3003A", "gsq_list", seqs, seqCount);
+}
 
 void CHttpCtrl::SendSummon(const int* unitCodes, const int* seqs, int heroCount, int paidWithDiamonds) {
     Command command = UserCommand("CMD3004").AddRaw("pay", paidWithDiamonds == 1 ? "d" : "g");
@@ -212,7 +216,8 @@ int CHttpCtrl::RecvGetSummonReward(Answer answer) {
     return RC_OK;
 }
 
-void CHttpCtrl::SendHeroCombine(int stackSeq, int stackLeft, int heroSeq, int newUnitCode, int consumedSeq, int gemChange) {
+void CHttpCtrl::SendHeroCombine(int stackSeq, int stackLeft, int heroSeq, int newUnitCode, int consumedSeq,
+                                int gemChange) {
     Queue(UserCommand("CMD3007")
               .Add("itm_sq", stackSeq)
               .Add("itm_qt", stackLeft)

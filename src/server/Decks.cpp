@@ -30,9 +30,9 @@ struct UploadedStat {
     int (CUnitCtrl::*total)(int) const;
 };
 constexpr UploadedStat kUploadedStats[] = {
-    {"at", &CUnitCtrl::GetTotalAtk2},   {"df", &CUnitCtrl::GetTotalDef2},        {"cr", &CUnitCtrl::GetTotalCri2},
-    {"dn", &CUnitCtrl::GetTotalGuard2}, {"sp", &CUnitCtrl::GetTotalSPD2},        {"rs", &CUnitCtrl::GetTotalRegist2},
-    {"hp", &CUnitCtrl::GetTotalHP2},    {"drt", &CUnitCtrl::GetTotalDirectAtk2}, {"it", &CUnitCtrl::GetTotalINT2},
+    {"at", &CUnitCtrl::GetTotalAtk2},    {"df", &CUnitCtrl::GetTotalDef2},        {"cr", &CUnitCtrl::GetTotalCri2},
+    {"dn", &CUnitCtrl::GetTotalGuard2},  {"sp", &CUnitCtrl::GetTotalSPD2},        {"rs", &CUnitCtrl::GetTotalRegist2},
+    {"hp", &CUnitCtrl::GetTotalHP2},     {"drt", &CUnitCtrl::GetTotalDirectAtk2}, {"it", &CUnitCtrl::GetTotalINT2},
     {"av", &CUnitCtrl::GetTotatlAvoid2},
 };
 
@@ -137,7 +137,8 @@ void CHttpCtrl::SendGetPartyListAll() { Queue(UserCommand("CMDA001B")); }
 int CHttpCtrl::RecvGetPartyListAll(Answer answer) {
     if (Result(answer) != RC_OK) return Result(answer);
     for (const Row& row : Rows("decks", SCAN_ARRAY)) {
-        ApplyDeck(row.Int("bt"), {row.Int("g1"), row.Int("g2"), row.Int("g3"), row.Int("g4"), row.Int("g5"), row.Int("g6")});
+        ApplyDeck(row.Int("bt"),
+                  {row.Int("g1"), row.Int("g2"), row.Int("g3"), row.Int("g4"), row.Int("g5"), row.Int("g6")});
     }
     return RC_OK;
 }

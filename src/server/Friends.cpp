@@ -142,4 +142,6 @@ void CHttpCtrl::SendCampaignResult(int campaignSeq, int kills) {
     Queue(UserCommand("CMDI004").Add("campaign_seq", campaignSeq).Add("achievement_count", kills));
 }
 
-void CHttpCtrl::SendGetCampaignReward(int campaignSeq) { Queue(UserCommand("CMDI005").Add("campaign_seq", campaignSeq)); }
+void CHttpCtrl::SendGetCampaignReward(int campaignSeq) {
+    Queue(UserCommand("CMDI005").Add("campaign_seq", campaignSeq));
+}

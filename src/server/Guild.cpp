@@ -126,7 +126,8 @@ int CHttpCtrl::RecvCreateGuild(Answer answer) {
 void CHttpCtrl::SendSaveGuildInfo(int guildSeq, int levelUp, int gold, int lumber, int food, int stone) {
     Command command = GuildCommand("CMDC005", guildSeq);
     if (levelUp > 0) {
-        return Queue(command.Add("level", 1).Add("gold", gold).Add("lumber", lumber).Add("food", food).Add("stone", stone));
+        return Queue(
+            command.Add("level", 1).Add("gold", gold).Add("lumber", lumber).Add("food", food).Add("stone", stone));
     }
     if (stone > 0) return Queue(command.Add("stone", stone));
     if (food > 0) return Queue(command.Add("food", food));

@@ -118,7 +118,10 @@ int CHttpCtrl::RecvCheckGuildBattle(Answer answer) {
 }
 
 void CHttpCtrl::SendStartGuildBattle(int opponentGuild, int opponent) {
-    Queue(UserCommand("CMDE004").Add("guild_seq", g_GuildSeq).Add("opponent", opponent).Add("opponent_guild", opponentGuild));
+    Queue(UserCommand("CMDE004")
+              .Add("guild_seq", g_GuildSeq)
+              .Add("opponent", opponent)
+              .Add("opponent_guild", opponentGuild));
 }
 
 void CHttpCtrl::SendEndGuildBattle(int userSeq, int outcome) {

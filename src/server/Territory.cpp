@@ -65,7 +65,8 @@ int CHttpCtrl::RecvPowerGameRank(Answer answer) {
     g_PowerGameRankCnt = static_cast<int32_t>(rows.size());
     g_PowerGameRank = {};
     for (const Row& row : rows) {
-        if (auto* rank = row.Place(g_PowerGameRank, "rank")) *rank = {row.Face(), row.Int("win"), row.Text("nick_name")};
+        if (auto* rank = row.Place(g_PowerGameRank, "rank"))
+            *rank = {row.Face(), row.Int("win"), row.Text("nick_name")};
     }
     return RC_OK;
 }
@@ -82,7 +83,8 @@ int CHttpCtrl::RecvPowerGameAreaInfo(Answer answer) {
     g_PowerCityCnt = static_cast<int32_t>(std::min(rows.size(), kCityRanksShown));
     g_PowerCityRank = {};
     for (const Row& row : rows) {
-        if (auto* rank = row.Place(g_PowerCityRank, "rank")) *rank = {row.Text("nick_name"), row.Int("win"), FactionOf(row)};
+        if (auto* rank = row.Place(g_PowerCityRank, "rank"))
+            *rank = {row.Text("nick_name"), row.Int("win"), FactionOf(row)};
     }
     return RC_OK;
 }
