@@ -96,8 +96,6 @@ enum CloseCode {
 
 enum OnboardingStage { TUTO_NONE = 0, TUTO_NICKNAME = 1, TUTO_FACTION = 2, TUTO_HERO = 3, TUTO_SCRIPT = 4 };
 
-extern uint8_t g_Notice;  // the packaged notice is still to be shown
-
 // The screen between battles: the base, the heads-up display, and at most one open window.
 class CLobby : public IProcess {
 public:
@@ -188,6 +186,11 @@ private:
     void OnPopupAnswer(int kind, int value);
     void OnTextEntered(int type);
     void OnMessage(int type, int a, int b);
+    bool OnBuildingShopControl(int id);
+    void ExpandTerritory();
+    void BuyBuilding(int kind);
+    void ResumeOnboarding();
+    bool OnOnboardingControl(int id);
 
     std::array<std::unique_ptr<WindowLink>, LW_HERO_DUNGEON + 1> links;
 };

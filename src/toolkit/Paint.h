@@ -15,6 +15,7 @@ void DrawFrames(int sheet, std::initializer_list<int> frames, Point at = kCentre
 void DrawNumber(int style, int64_t value, Point at, int align = ALIGN_CENTRE);
 // Sets the text size, which then stays, and draws one line.
 void DrawLabel(std::string_view text, int size, Point at, int align = ALIGN_CENTRE, Rgb color = kWhite);
+int LabelWidth(std::string_view text, int size);
 void FillArea(const Rect& area, Rgb color, int alpha = kOpaque);
 void DimScreen(int alpha = 175);
 

@@ -5,6 +5,7 @@
 #include "core/FileManager.h"
 #include "core/Process.h"
 #include "lobby/Lobby.h"
+#include "lobby/Overlays.h"
 #include "server/Account.h"
 #include "server/Balances.h"
 #include "server/HttpCtrl.h"

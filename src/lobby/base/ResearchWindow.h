@@ -20,6 +20,7 @@ public:
     enum Tab { TAB_UPGRADES = 0, TAB_RESEARCH = 1 };
     static constexpr int kSlots = 18;
     static constexpr int kRows = 5;
+    static constexpr int kMaxResearchLevel = 10;
 
     void Load() {}
     void Create();
@@ -47,6 +48,8 @@ private:
     void DrawResearchTab();
     void DrawResearchRow(int row);
 
+    static bool IsUpgrading(int slot);
+    static int SpeedUpPrice(int slot);
     void StartUpgrade(int slot);
     void FinishUpgradeNow(int slot);
     void Research(int row);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Geometry.h"
+#include "server/Base.h"
 #include "toolkit/UICtrl.h"
 
 // The controls of the base. The placement buttons and the strip are in the map's own set, the rest in the lobby's.
@@ -24,11 +25,17 @@ enum BaseControl {
 
 enum Placement { PLACE_FREE = 1, PLACE_BLOCKED = 2, PLACE_OUTSIDE = 3 };
 
+extern _BUILDINFO g_RemBuildInfo;                // the building being moved
 extern uint8_t g_bBuildMove;                     // a building is being moved: cancelling puts it back
 extern std::array<int32_t, 2> g_TempBuildPos;    // the tile of the tutorial's farm
 extern std::array<int32_t, 2> g_StopTouchBuild;  // 1: the first or second building ignores taps
 // What confirming the placement will charge, as negative amounts.
 extern int32_t g_buildUseGold, g_buildUseFood, g_buildUseWood, g_buildUseStone;
+
+inline constexpr int kTutorialFarmSeq = 1;
+
+constexpr int SheetOf(int kind) { return SPR_BUILDING + kind - 1; }
+constexpr bool TakesWorker(int kind) { return kind >= BK_FARM && kind <= BK_MARKET; }
 
 // The player's base: a staggered isometric grid and the buildings that stand on it.
 class CWorldMap {
@@ -76,7 +83,7 @@ public:
     void OpenStrip();
     void SetSort();
     void DrawHeroSet() const;
-    void PickWorker(int x);
+    bool PickWorker(int x);  // false when there is no free hero at x
 
     int32_t placingKind = kNone;
     int32_t nextSerial = 1;
@@ -95,6 +102,9 @@ private:
     void LoadLayout();
     void LeavePlacing();
     void ClearCells(int serial);
+    void ReportPlacement() const;
+    void DrawBuildings();
+    void DrawWorkers() const;
     Point AnchorOf(int column, int row) const;
     Point TileAt(int x, int y) const;
     void Drag(int x, int y);

@@ -1,10 +1,10 @@
 #pragma once
 
-// What the windows need to know of the tutorial.
+// What the lobby's windows need to know of the tutorial.
 
 #include <cstdint>
 
-extern uint8_t g_firstShowDaily;  // it has just ended: the daily reward is asked for when the shop next closes
+extern uint8_t g_firstShowDaily;  // the tutorial has ended, and closing the shop asks for the first daily reward
 
-// Whether its script is waiting for a control to be pressed.
+// While the script waits for a button, stages and areas ignore taps.
 bool ScriptAwaitsControl();
