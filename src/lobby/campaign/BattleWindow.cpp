@@ -44,6 +44,15 @@ constexpr ButtonDef kButtons[] = {
 };
 constexpr ButtonDef kBuyKeyButton{UI_CAMPAIGN_BUY_KEY, {379, 372}, {SPR_SHARE, share::kBuyKey}};
 
+void DrawSelectedWorld() {
+    constexpr float kSceneryScale = 1.4F;
+    constexpr Point kNameAsTitle{948, -105};
+    const int world = std::clamp(g_WorldIdx, 1, kWorlds) - 1;
+    g_Grp->SpriteBlt3(SPR_EXPLORE, explore::kScenery + world, 569, 258, kSceneryScale, kSceneryScale);
+    DrawFrame(SPR_EXPLORE_T, explore_t::kWorldName + world, kNameAsTitle);
+    DrawFrame(SPR_EXPLORE_T, explore_t::kDifficultyTag + std::clamp(g_Difficult, 0, kDifficulties - 1));
+}
+
 void DrawStage(int stage, bool open, int offset) {
     const Point shift{offset, 0};
     if (open) DrawFrame(SPR_EXPLORE, explore::kOpenStage, kCentre + shift);
@@ -90,6 +99,8 @@ void CBattleWindow::Create(int /*unused*/) {
 
     ui.CreateButtons(kButtons);
     ui.CreateButton(kBuyKeyButton);
+    // Collecting restarts the server's count, which would begin an idle battle that has no party.
+    ui.SetEnable(UI_CAMPAIGN_COLLECT, g_bAutoPlay);
     ui.CreateScroll(UI_CAMPAIGN_STAGES, kStageStrip, AXIS_X, kStageRange);
     CreateHeroStrip(ui, UI_CAMPAIGN_HERO_STRIP, g_Inventory->heroCount);
 
@@ -131,8 +142,8 @@ void CBattleWindow::Draw() {
 void CBattleWindow::DrawMainView() {
     DimScreen();
     DrawFrames(SPR_EXPLORE, {explore::kBoard, explore::kStageRoad});
-    DrawFrame(SPR_EXPLORE_T, explore_t::kTitle);
-    if (InRange(g_Difficult, 0, kDifficulties - 1)) DrawFrame(SPR_EXPLORE_T, explore_t::kDifficultyTag + g_Difficult);
+    DrawSelectedWorld();
+    DrawFrame(SPR_EXPLORE, explore::kEarnings);
     DrawNumber(NUM_UI1, g_GetAutoGold, {679, 144});
     DrawNumber(NUM_UI1, g_GetAutoMagicStone, {839, 144});
     DrawIdleBattle();

@@ -67,6 +67,7 @@ void CBattleWindow::StartAuto() {
         g_AutoWorldIdx = g_WorldIdx;
         g_AutoStage = g_Stage;
         ReportStart();
+        ui.SetEnable(UI_CAMPAIGN_COLLECT, 1);
     }
     SetAutoBattle();
     PlaceIdleEnemy();
