@@ -10,6 +10,10 @@
 struct _SKILLINFO;
 struct _UNITINFO;
 
+// Rows of the two tables; a blank one for an index that names none, as skill row 0 does.
+const _UNITINFO& UnitRowAt(int row);
+const _SKILLINFO& SkillRowAt(int row);
+
 // A side has nine slots: the front row, the back row and the summons, three of each.
 inline constexpr int kRowSlots = 3;
 inline constexpr int kPartySlots = 6;
@@ -25,6 +29,10 @@ constexpr int SideOf(int slot) { return IsEnemySlot(slot) ? SIDE_ENEMY : SIDE_TE
 constexpr int Opposing(int side) { return SIDE_ENEMY - side; }
 constexpr int RowOf(int slot) { return slot % kSideSlots / kRowSlots; }
 constexpr int FirstSlot(int side, int row = ROW_FRONT) { return side * kSideSlots + row * kRowSlots; }
+// The slot that a row swap exchanges this one with.
+constexpr int RowPartner(int slot) {
+    return RowOf(slot) == ROW_FRONT ? slot + kRowSlots : RowOf(slot) == ROW_BACK ? slot - kRowSlots : slot;
+}
 // +1 for a unit that looks to the right.
 constexpr int Facing(int slot) { return IsEnemySlot(slot) ? -1 : 1; }
 
@@ -35,6 +43,12 @@ inline constexpr std::array<Point, kBattleSlots> BattleUnitPos{{
     {778, 295}, {823, 420}, {868, 545},   {933, 295}, {978, 420}, {1023, 545},   {633, 295}, {678, 420}, {723, 545},
 }};
 // clang-format on
+
+// Frames of a unit's sheets, and of the shared death sheet.
+inline constexpr int kStandFrames = 4;
+inline constexpr int kAttackFrames = 6;
+inline constexpr int kHitFrames = 2;
+inline constexpr int kDeathFrames = 14;
 
 inline constexpr int SK_ACTIVE = 0;
 inline constexpr std::array kPassives{1, 2, 3};
@@ -73,9 +87,8 @@ struct _BATTLEUNIT {
     bool Present() const { return unitCode > 0; }
     Point Position() const { return {x, y}; }
     void MoveTo(Point point);
-    const _UNITINFO& Row() const;
-    // A blank row where the unit has no such skill.
-    const _SKILLINFO& Skill(int index) const;
+    const _UNITINFO& Row() const { return UnitRowAt(unitRow); }
+    const _SKILLINFO& Skill(int index) const { return SkillRowAt(skills[index]); }
 
     // Only the first slot of a type is asked, whether it counts or not.
     int StatusValue(int type) const;

@@ -35,6 +35,18 @@ enum TargetMode {
     TG_HANDED = 13,    // handed in: the unit that the owner struck
 };
 
+constexpr bool AimsAtAllies(int mode) {
+    return (mode >= TG_SELF && mode <= TG_ALLY_ALL) || mode == TG_ALLY_ROLE1 || mode == TG_ALLY_ROLE2;
+}
+
+inline constexpr int kAnyRole = 0;
+
+// The unit-table role that a target mode is limited to.
+constexpr int RoleOfMode(int mode) {
+    if (mode == TG_ENEMY_ROLE1 || mode == TG_ALLY_ROLE1) return 1;
+    return mode == TG_ENEMY_ROLE2 || mode == TG_ALLY_ROLE2 ? 2 : kAnyRole;
+}
+
 enum SkillTrigger {
     TR_TURN_CHANCE = 2,
     TR_HP_BELOW = 3,

@@ -7,6 +7,7 @@
 #include "battle/BattleCtrl.h"
 #include "battle/BattleUnit.h"
 #include "core/Process.h"
+#include "toolkit/Slots.h"
 
 class CBoxCtrl;
 class CUICtrl;
@@ -36,6 +37,14 @@ enum BattleControl {
     UI_BATTLE_STATISTICS = 69,
     UI_BATTLE_GIVE_UP = 683,
 };
+
+inline constexpr int kHeroDungeonFloors = 5;
+
+// The image that shows the name of that slot's passive 1 to 3.
+constexpr int SkillNameImage(int slot, int passive) { return IMG_SKILL_TEXT + 3 * slot + passive; }
+
+// A won campaign battle can start again by itself, except in the tutorial.
+bool OffersAutoReplay();
 
 enum ResultTab : uint8_t { TAB_REWARDS = 0, TAB_STATISTICS = 1 };
 
@@ -109,17 +118,21 @@ private:
     void LoadSkillNames();
     void BeginFight();
     void PrepareNextFloor();
+    void WinIfUnopposed();
 
     void ProcessIdle();
+    bool PhaseLasted(int frames) { return phaseFrames++ >= frames; }
+    void EnterPhase(int next);
     void EndTurn();
-    void SwapRows();
+    void FinishRowSwap();
+    void FinishSummon();
     void ClearBanner();
-    void ProcessOpening();
+    void ProcessPhase();
 
     void OnControl(int id);
+    bool Climb();
+    void ShowResult(bool won);
     void EndBattle(int outcome);
-    void ShowVictory();
-    void ShowDefeat();
     void GrantRewards();
     void PayInfinityRun();
     void CountDownReplay();

@@ -34,3 +34,9 @@ extern TriggerLog g_teamDeath;                  // ally-died passives, by the un
 extern int32_t g_RaidDemage;                    // damage done to the enemy side
 extern std::array<int32_t, 3> g_FriendMonster;  // kills of each co-op campaign's boss
 extern int32_t g_ActiveSleepUnit;               // whose active skill put a unit to sleep this turn; -1 none
+
+// Forgets which reactions have fired: a new turn begins.
+void ResetReactions();
+
+// Whether the battle is one of the three raids, whose boss loses only a hundredth of the damage.
+bool IsRaid();

@@ -58,6 +58,8 @@ public:
     int checkPvp() const;
     SlotList PresentOn(int side) const;
     void CheckGameClear() const;
+    void SwapRows(int side);
+    void Summon(int side);
 
     // Totals of the unit in a slot (StatTotals.cpp)
     int GetTotalHP(int slot, int mode = TM_TOTAL) const;
@@ -143,17 +145,28 @@ private:
 
     void StartNextAction(int slot, Point home);
     bool Walk(_BATTLEUNIT& unit);
+    void Wait(_BATTLEUNIT& unit);
+    void OpenCutIn(int slot);
     void Strike(int slot);
     int CompleteDeath(int slot);
+
+    bool RollConfusion(int slot) const;
+    SlotList Candidates(int side, int mode, int excluded) const;
+    int Choose(int slot, const SlotList& candidates, int count, std::span<int32_t> out);
 
     int AvoidChance(int attacker, int target) const;
     int DefenceAgainst(int attacker, int target) const;
     void Wound(int target, int damage);
+    void ShowEffect(int type, int slot, int value) const;
+    void ShowImpact(int target, bool critical, int flip) const;
+    void BurnAttacker(int slot, int attack);
+    void LandAttack(int attacker, int target, int damage);
+    void ProvokeCounter(int attacker, int target);
     void Die(int slot, Repeat repeat);
     void FireDeathPassives(int slot, Repeat repeat);
     void FirePassives(int slot, int trigger, int amount = 0, int forcedTarget = -1);
     void FireIfWeakened(int slot, int skillIndex);
-    void ReactToAttack(int attacker, int target, int damage);
+    void ReactToAttack(int target, int damage);
 
     bool ApplySpecialEffect(int unit, int target, const _SKILLINFO& skill);
     bool Resists(int unit, int target, int effect);
@@ -162,6 +175,7 @@ private:
     bool LandActiveStatus(int unit, int target, const _SKILLINFO& skill);
     void LandActiveHit(int unit, int target, const _SKILLINFO& skill);
     void Flinch(int unit, int target);
+    void ShowNamePlate(int unit, int skillIndex);
     void Heal(int unit, int target, const _SKILLINFO& skill, int amount);
     void ApplyBuffs(int unit, const _SKILLINFO& skill, const SlotList& targets, int allyRole);
     void GiveBuff(int slot, int type, int amount, int rounds);

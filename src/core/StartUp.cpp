@@ -12,6 +12,7 @@
 #include "core/Timers.h"
 #include "core/UnitInfo.h"
 #include "core/Util.h"
+#include "frames/battle_ui.h"
 #include "frames/number.h"
 #include "platform/HttpClient.h"
 #include "server/Battles.h"
@@ -71,8 +72,8 @@ void CreateNumberStyles() {
     g_Grp->CreateNumber(NUM_UI2, SPR_NUMBER, number::kMediumDigits);
     g_Grp->CreateNumber(NUM_UI1, SPR_NUMBER, number::kFixedDigits, kFixedDigitPitch);
     g_Grp->CreateNumber(NUM_UI0, SPR_NUMBER, number::kSmallDigits);
-    g_Grp->CreateNumber(NUM_DAMAGE, SPR_BATTLE_UI, 20);
-    g_Grp->CreateNumber(NUM_HEAL, SPR_BATTLE_UI, 9);
+    g_Grp->CreateNumber(NUM_DAMAGE, SPR_BATTLE_UI, battle_ui::kDamageDigits);
+    g_Grp->CreateNumber(NUM_HEAL, SPR_BATTLE_UI, battle_ui::kHealDigits);
 }
 
 // Until the server says otherwise.
