@@ -33,8 +33,10 @@ void AdCard::Draw(Canvas& canvas) const {
     canvas.Dim(0.75F);
     canvas.Plate(kCard, kWood);
     canvas.Text(Localized("Advertisement", "광고"), 30, {kCentre.x, 226}, ALIGN_CENTRE, kGold);
-    canvas.Text(Localized("On a phone, a short video plays here.", "휴대전화에서는 짧은 영상이 재생됩니다."), 19, {kCentre.x, 276});
-    canvas.Text(Localized("Wait until the bar is full to get your reward.", "막대가 가득 차면 보상을 받습니다."), 19, {kCentre.x, 304});
+    canvas.Text(Localized("On a phone, a short video plays here.", "휴대전화에서는 짧은 영상이 재생됩니다."), 19,
+                {kCentre.x, 276});
+    canvas.Text(Localized("Wait until the bar is full to get your reward.", "막대가 가득 차면 보상을 받습니다."), 19,
+                {kCentre.x, 304});
 
     canvas.Fill(Grown(kGauge, 3), kWell, 4);
     canvas.Fill({kGauge.x, kGauge.y, kGauge.width * (kFrames - framesLeft) / kFrames, kGauge.height}, kGold);

@@ -61,7 +61,8 @@ void DesktopGame::OnEvent(const SDL_Event& event) {
         case SDL_TEXTEDITING:
         case SDL_TEXTINPUT: return OnKeyboardEvent(event);
         case SDL_WINDOWEVENT:
-            return SetInBackground((SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+            return SetInBackground((SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) !=
+                                   0);
         default:
             if (const auto touch = touchInput.Translate(event, WindowSize())) OnTouch(*touch);
     }

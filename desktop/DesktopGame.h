@@ -44,7 +44,7 @@ private:
     platform::FrameStepper stepper;
     EntryView entry;
     DesktopHost host;
-    GameApp app;  // last, so that it ends before its services
+    GameApp app;                                                       // last, so that it ends before its services
     std::bitset<platform::sdl::TouchInput::kMostTouches> gameTouches;  // by id: the game saw it begin
     bool inBackground = false;
 };

@@ -87,8 +87,9 @@ void EntryView::Draw(Canvas& canvas) {
     canvas.Plate(kBar, kWood);
     canvas.Fill(kField, kWell, 6);
     canvas.Button(kDoneButton, Localized("OK", "확인"), kGreen);
-    canvas.Text(Localized("Enter: done     Esc: cancel     Ctrl+V: paste", "Enter: 완료     Esc: 취소     Ctrl+V: 붙여넣기"), 14,
-                {kField.x + kPadding, 79}, ALIGN_LEFT, kFaded);
+    canvas.Text(
+        Localized("Enter: done     Esc: cancel     Ctrl+V: paste", "Enter: 완료     Esc: 취소     Ctrl+V: 붙여넣기"),
+        14, {kField.x + kPadding, 79}, ALIGN_LEFT, kFaded);
 
     shown.clear();
     const int compositionStart = Show(canvas, Text().substr(0, Caret()));

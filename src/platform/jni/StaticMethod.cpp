@@ -27,7 +27,8 @@ StaticMethod::StaticMethod(const char* name, const char* signature) {
     JavaVM* const vm = machine;
     if (vm == nullptr) return;
     void* found = nullptr;
-    if (vm->GetEnv(&found, kVersion) == JNI_EDETACHED) attachedHere = vm->AttachCurrentThread(&found, nullptr) == JNI_OK;
+    if (vm->GetEnv(&found, kVersion) == JNI_EDETACHED)
+        attachedHere = vm->AttachCurrentThread(&found, nullptr) == JNI_OK;
     env = static_cast<JNIEnv*>(found);
     if (env == nullptr) return;
     if (env->PushLocalFrame(kLocalReferences) != JNI_OK) {

@@ -34,7 +34,8 @@ std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, Vec2 win
 
 std::optional<TouchEvent> TouchInput::Track(TouchPhase phase, Pointer pointer, Vec2 at) {
     auto* slot = std::ranges::find(pressed, std::optional(pointer));
-    if (slot == pressed.end() && phase == TouchPhase::Began) slot = std::ranges::find(pressed, std::optional<Pointer>());
+    if (slot == pressed.end() && phase == TouchPhase::Began)
+        slot = std::ranges::find(pressed, std::optional<Pointer>());
     if (slot == pressed.end()) return std::nullopt;
 
     *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(pointer);
