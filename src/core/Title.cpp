@@ -152,6 +152,7 @@ void CTitle::DrawForm() {
             DimScreen();
             DrawPanel(share::kWoodPanel, {569, 318}, {500, 260}, {BOX_PANEL, -60, 0, 8.2F, 6.0F, 3, 1});
             DrawPanel(share::kTitleBar, {569, 340}, {480, 300}, {BOX_BAR, -110, -140, 11.0F, 1.0F, 3, 1});
+            DrawFrame(SPR_SHARE2, share2::kAccountTitle);
             break;
         case FORM_REGISTER:
             DrawPanel(share::kWoodPanel, {569, 338}, {500, 360}, {BOX_PANEL, -60, -4, 8.2F, 8.7F, 3, 1});
@@ -163,6 +164,7 @@ void CTitle::DrawForm() {
         case FORM_LOGIN:
             DrawPanel(share::kWoodPanel, {569, 298}, {500, 300}, {BOX_PANEL, -60, -4, 8.2F, 7.5F, 3, 1});
             DrawPanel(share::kTitleBar, {569, 296}, {480, 300}, {BOX_BAR, -110, -118, 11.0F, 1.0F, 3, 1});
+            DrawFrame(SPR_SHARE2, share2::kLoginTitle);
             DrawRows(kLoginRows);
             break;
         default: return;

@@ -4,6 +4,7 @@
 #include "core/UnitInfo.h"
 #include "frames/share.h"
 #include "frames/share2.h"
+#include "frames/share_t.h"
 #include "toolkit/Paint.h"
 #include "toolkit/PopupCtrl.h"
 
@@ -35,6 +36,7 @@ void DrawName(std::string_view name, Point at, Rgb color) {
 void DrawSkillBook(int skillCode) {
     const _SKILLINFO* skill = g_UnitInfo->FindSkill(skillCode);
     if (skill == nullptr) return;
+    DrawFrame(SPR_SHARE_T, share_t::kNewSkillBook);
     DrawFramedItem(SKILL_ITEM_BASE + skillCode, kSubjectAt);
     DrawName(skill->name, kNameAt, kBlack);
 }
