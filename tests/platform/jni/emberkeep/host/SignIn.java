@@ -1,0 +1,5 @@
+package emberkeep.host;
+
+final class SignIn {
+    static native void SendConnectError();
+}
