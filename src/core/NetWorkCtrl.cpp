@@ -51,6 +51,11 @@ void CNetWorkCtrl::Process() {
     }
 }
 
+bool CNetWorkCtrl::HasReceived() {
+    const std::lock_guard lock(receivedMutex);
+    return !received.empty();
+}
+
 std::optional<_TPacket> CNetWorkCtrl::TakePacket() {
     const std::lock_guard lock(receivedMutex);
     if (received.empty()) return std::nullopt;

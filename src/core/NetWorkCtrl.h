@@ -27,6 +27,7 @@ public:
     int Connect(std::string_view address, uint16_t portNumber);
     void CloseSocket();
     bool IsConnected() const { return connected; }
+    bool HasReceived();  // a packet is waiting for Process
     int Send(const char* data);
     void Process();
 

@@ -11,6 +11,7 @@
 #include "server/HttpCtrl.h"
 #include "server/JsonText.h"
 #include "server/Rows.h"
+#include "toolkit/Inspector.h"
 
 DEFINE_GLOBAL(g_ChattingData);
 DEFINE_GLOBAL(g_CurChattingPt);
@@ -47,6 +48,7 @@ void CHttpCtrl::SendRegistInfo() {
 void CHttpCtrl::SendChatting(int tab, std::string_view text) {
     if (tab != kPublicTab) return;
     SendFrame({"cmd", "user_code", "message"}, {"cmd202", std::to_string(g_UserCode), std::string(text)});
+    if (g_Inspector != nullptr) g_Inspector->ChatLineSent();
 }
 
 int CHttpCtrl::RecvChatting(int /*type*/, std::string_view text) {

@@ -11,6 +11,8 @@ public:
     virtual void ButtonPressed(int id) = 0;
     // A blit asked a loaded sheet for a frame past its end.
     virtual void FrameMissing(int slot, int frame) = 0;
+    // A chat line has gone out, and will come back in the server's own time.
+    virtual void ChatLineSent() {}
 };
 
 // Set it after constructing the GameApp: ending a game clears it.

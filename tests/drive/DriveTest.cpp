@@ -6,6 +6,8 @@
 #include "lobby/Lobby.h"
 #include "server/Balances.h"
 #include "server/Base.h"
+#include "server/Chat.h"
+#include "server/HttpCtrl.h"
 #include "support/GameFixture.h"
 #include "support/Journey.h"
 #include "toolkit/Paint.h"
@@ -52,6 +54,15 @@ TEST_F(Journey, AStoredPlayerArrivesAsDescribed) {
     EXPECT_EQ(g_Inventory->HeroUnitCode(29), player.heroes[29].unit);
     for (const drive::Building& building : player.buildings) {
         EXPECT_EQ(std::ranges::count(g_BuildInfo, building.kind, &_BUILDINFO::kind), 1) << building.kind;
+    }
+}
+
+TEST_F(Journey, AFrameWaitsForTheChatLineThatItSent) {
+    StartAs();
+    for (int line = 1; line <= 20; ++line) {
+        g_HttpCtrl->SendChatting(0, "hello");
+        Wait(2);
+        ASSERT_EQ(g_CurChattingPt, line);
     }
 }
 

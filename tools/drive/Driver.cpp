@@ -2,7 +2,12 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <thread>
+#include <utility>
+
 #include "core/FileManager.h"
+#include "core/NetWorkCtrl.h"
 #include "core/Process.h"
 #include "lobby/Lobby.h"
 #include "lobby/Overlays.h"
@@ -20,6 +25,15 @@ constexpr int kQuietFrames = 2;  // the second is drawn with everything in place
 constexpr int kMostNotices = 5;
 constexpr Point kNoticeClose{1069, 50};
 constexpr Point kDailyBoardClose{1011, 78};
+
+// In real time, and not for ever: the server may drop a line.
+void WaitForChat() {
+    using namespace std::chrono_literals;
+    const auto limit = std::chrono::steady_clock::now() + 3s;
+    while (g_NetWorkCtrl->IsConnected() && !g_NetWorkCtrl->HasReceived() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(1ms);
+    }
+}
 
 const char* ScreenName() {
     if (IsLoading()) return "loading";
@@ -65,10 +79,12 @@ Problem Driver::Prepare() {
 void Driver::FinishTransfers() {
     http.WaitForTransfers();
     http.Deliver();
+    if (std::exchange(awaitingChat, false)) WaitForChat();
 }
 
 bool Driver::IsSettled() const {
     if (IsLoading() || NextState != PS_NONE || host.IsBusy()) return false;
+    if (g_NetWorkCtrl->IsConnected() && g_NetWorkCtrl->HasReceived()) return false;
     const int requests = g_HttpCtrl->GetNetState();
     if (requests == 0) return g_ProcState != PS_LOGO;
     const std::vector<int> kinds = Popups();

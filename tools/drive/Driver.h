@@ -8,7 +8,7 @@ class CLobby;
 
 namespace drive {
 
-// The headless game on a real network. A frame waits for the transfer that it started, so the same seed and the same
+// The headless game on a real network. A frame waits for the transfer or chat line that it sent, so the same seed and the same
 // steps give the same run.
 class Driver : public HeadlessGame {
 public:
@@ -37,10 +37,12 @@ public:
 private:
     platform::HttpClient& Http() override { return http; }
     void FinishTransfers() override;
+    void ChatLineSent() override { awaitingChat = true; }
     bool IsSettled() const;
     Problem DismissNotices();
 
     platform::CurlHttpClient http;
+    bool awaitingChat = false;
 };
 
 }  // namespace drive
