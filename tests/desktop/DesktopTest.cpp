@@ -26,8 +26,8 @@ TEST_F(DesktopTest, TheEntryShowsASyllableBeingBuiltAndKeepsItWhenItEnds) {
     EntryView entry;
     Canvas canvas(renderer);
     entry.BeginEditing();
-    for (const SDL_Event& event : {Typed(SDL_TEXTEDITING, "하"), Typed(SDL_TEXTINPUT, "한"), Typed(SDL_TEXTEDITING, "글"),
-                                   Key(SDLK_BACKSPACE)}) {
+    for (const SDL_Event& event : {Typed(SDL_TEXTEDITING, "하"), Typed(SDL_TEXTINPUT, "한"),
+                                   Typed(SDL_TEXTEDITING, "글"), Key(SDLK_BACKSPACE)}) {
         entry.OnKeyboardEvent(event);
     }
     entry.Draw(canvas);
@@ -106,8 +106,9 @@ TEST(DesktopOptions, AddressesAreCheckedAndCompleted) {
     EXPECT_EQ(options.settings.chatAddress, "10.0.0.2");
     EXPECT_EQ(options.settings.chatPort, 99);
 
-    for (const Lines& words : {Lines{"--server", "file:///x"}, Lines{"--server", "http://a/", "--chat", "10.0.0.2:70000"},
-                               Lines{"--chat", "10.0.0.2"}, Lines{"--nonsense"}}) {
+    for (const Lines& words :
+         {Lines{"--server", "file:///x"}, Lines{"--server", "http://a/", "--chat", "10.0.0.2:70000"},
+          Lines{"--chat", "10.0.0.2"}, Lines{"--nonsense"}}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(parse(words), 2) << words.back();
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);

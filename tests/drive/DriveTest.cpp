@@ -81,7 +81,8 @@ TEST(Driver, TheSameSeedGivesTheSameRun) {
 TEST_F(GameTest, TheThreeFaultsAreEachToldOnce) {
     TakeFaults();
     CUICtrl controls;
-    controls.CreateButtons(std::array{ButtonDef{1, kCentre, {SPR_SHARE, share::kClose}}, ButtonDef{2, kCentre, {SPR_SHARE, share::kClose}}});
+    controls.CreateButtons(std::array{ButtonDef{1, kCentre, {SPR_SHARE, share::kClose}},
+                                      ButtonDef{2, kCentre, {SPR_SHARE, share::kClose}}});
     screen.onTouch = [&](const SeenTouch& touch) { controls.TouchIn(touch.at.x, touch.at.y); };
     screen.onDraw = [] {
         DrawFrames(SPR_SHARE, {-1, 5000});

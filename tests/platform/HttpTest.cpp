@@ -55,7 +55,8 @@ public:
     }
 
     std::string Url(const std::string& path, const std::string& host = "127.0.0.1") const {
-        return (std::is_same_v<Server, httplib::Server> ? "http://" : "https://") + host + ":" + std::to_string(port) + path;
+        return (std::is_same_v<Server, httplib::Server> ? "http://" : "https://") + host + ":" + std::to_string(port) +
+               path;
     }
 
     std::promise<void> hanging;
@@ -96,8 +97,9 @@ TEST(Http, AnythingButAWholeSuccessFails) {
     Peer<httplib::Server> peer;
     CurlHttpClient client;
     EXPECT_TRUE(Post(client, peer.Url("/status/204")).succeeded);
-    for (const std::string& url : {peer.Url("/status/302"), peer.Url("/status/404"), peer.Url("/status/500"), peer.Url("/cut"),
-                                   std::string("http://127.0.0.1:1/"), std::string("file://") + kCertificate}) {
+    for (const std::string& url :
+         {peer.Url("/status/302"), peer.Url("/status/404"), peer.Url("/status/500"), peer.Url("/cut"),
+          std::string("http://127.0.0.1:1/"), std::string("file://") + kCertificate}) {
         const HttpResponse response = Post(client, url);
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_THAT(response.body, testing::Not(testing::HasSubstr("CERTIFICATE")));

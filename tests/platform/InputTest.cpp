@@ -97,8 +97,8 @@ TEST(Touches, MouseAndFingersArriveInDesignSpaceAndInSets) {
     EXPECT_THAT(log.lines, testing::IsEmpty());
     stepper.RunFrame();
     stepper.RunFrame();
-    EXPECT_THAT(log.lines, ElementsAre("down #0@50,299 #1@500,300", "move #0@100,399", "up #0@50,299", "down #0@500,300",
-                                       "up #1@500,300", "frame", "frame"));
+    EXPECT_THAT(log.lines, ElementsAre("down #0@50,299 #1@500,300", "move #0@100,399", "up #0@50,299",
+                                       "down #0@500,300", "up #1@500,300", "frame", "frame"));
 }
 
 TEST(DirectoryFiles, NoNameLeadsOutOfThePackage) {
@@ -109,7 +109,8 @@ TEST(DirectoryFiles, NoNameLeadsOutOfThePackage) {
 
     DirectoryFiles files(root.Path() + "/assets", root.Path());
     EXPECT_EQ(files.ReadPackaged("sub/a..b"), (Bytes{'o', 'k'}));
-    for (const std::string& name : {std::string("../secret"), std::string("sub/../../secret"), root.Path() + "/secret"}) {
+    for (const std::string& name :
+         {std::string("../secret"), std::string("sub/../../secret"), root.Path() + "/secret"}) {
         EXPECT_EQ(files.ReadPackaged(name), std::nullopt) << name;
         EXPECT_EQ(files.FullPath(name), "") << name;
     }

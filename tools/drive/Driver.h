@@ -8,8 +8,8 @@ class CLobby;
 
 namespace drive {
 
-// The headless game on a real network. A frame waits for the transfer or chat line that it sent, so the same seed and the same
-// steps give the same run.
+// The headless game on a real network. A frame waits for the transfer or chat line that it sent, so the same seed and
+// the same steps give the same run.
 class Driver : public HeadlessGame {
 public:
     explicit Driver(Options options = {});

@@ -30,8 +30,14 @@ jint JNICALL KeepComplaint(FILE* /*stream*/, const char* format, va_list argumen
 
 // A process can have only one.
 bool StartJava() {
-    std::string texts[] = {"vfprintf", "-Xcheck:jni", "-Xint", "-Xrs", "-XX:+UseSerialGC", "-XX:-UsePerfData",
-                           "-Djava.class.path=" JAVA_CLASSES, "-Dcore=" CORE_LIBRARY};
+    std::string texts[] = {"vfprintf",
+                           "-Xcheck:jni",
+                           "-Xint",
+                           "-Xrs",
+                           "-XX:+UseSerialGC",
+                           "-XX:-UsePerfData",
+                           "-Djava.class.path=" JAVA_CLASSES,
+                           "-Dcore=" CORE_LIBRARY};
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) options.push_back({text.data(), reinterpret_cast<void*>(KeepComplaint)});
     JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
