@@ -4,16 +4,15 @@
 
 #include <algorithm>
 
+#include "lobby/widgets/Grid.h"
 #include "lobby/widgets/HeroCard.h"
 #include "toolkit/UICtrl.h"
 
 inline constexpr Rect kStripArea{0, 526, kScreenWidth, 104};
 inline constexpr int kStripPitch = 108;
-inline constexpr int kTapSlack = 4;  // a touch that travels further is a drag
 
 constexpr int StripLimit(int cards) { return cards * kStripPitch - 1110; }
 constexpr bool IsOnStrip(int x, int y) { return kStripArea.ContainsStrictly(x, y); }
-constexpr bool IsTap(int down, int up) { return up - down <= kTapSlack && down - up <= kTapSlack; }
 
 inline void CreateHeroStrip(CUICtrl& ui, int id, int cards) {
     ui.CreateScroll(id, kStripArea, AXIS_X, StripLimit(cards));

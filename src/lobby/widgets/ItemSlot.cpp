@@ -24,6 +24,11 @@ void DrawItemIcon(int itemCode, Point middle, float scale) {
     g_Grp->DrawImage3(ItemImage(itemCode), middle.x, middle.y, scale, scale);
 }
 
+void DrawPrice(int itemCode, int amount, Point at) {
+    DrawItemIcon(itemCode, at + Point{-14, 0}, 0.38F);
+    DrawNumber(NUM_UI0, amount, at, ALIGN_LEFT);
+}
+
 void DrawPieceBar(int have, int needed, Point middle) {
     DrawFrame(SPR_INVEN, inven::kPieceTrack, middle);
     const int filled = needed > 0 ? std::clamp(have, 0, needed) * kPieceBar.width / needed : 0;

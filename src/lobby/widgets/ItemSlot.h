@@ -2,7 +2,7 @@
 
 #include "core/Geometry.h"
 
-inline constexpr int kItemSlotSide = 84;
+inline constexpr Point kItemSlotMiddle{42, 42};  // from the socket's top left
 
 // An item's icon in its socket, by the socket's middle.
 void DrawItemSlot(int itemCode, Point middle);
@@ -10,5 +10,7 @@ void DrawItemSlot(int itemCode, Point middle);
 void DrawHeldItem(int item, Point middle);
 // The icon alone and smaller, as it stands beside a price.
 void DrawItemIcon(int itemCode, Point middle, float scale = 0.5F);
+// A price: the icon, and the amount beginning at `at`.
+void DrawPrice(int itemCode, int amount, Point at);
 // "have / needed" on a bar that fills. It needs SPR_INVEN.
 void DrawPieceBar(int have, int needed, Point middle);
