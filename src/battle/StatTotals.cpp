@@ -50,10 +50,7 @@ int64_t GearBonus(std::span<const int32_t> equip, const Stat& stat, Gear growth)
         int32_t bonus = g_Inventory->itemData[g_Inventory->GetItemDataSlot(index)].*stat.ofItem;
         if (bonus <= 0) continue;
         if (growth != Gear::Flat) bonus = LevelBase(bonus, item.level);
-        if (growth == Gear::ByLevelAndFusion) {
-            const auto levelled = static_cast<float>(bonus);
-            bonus = Truncate(levelled + static_cast<float>(item.fsn) * 0.3F * levelled);
-        }
+        if (growth == Gear::ByLevelAndFusion) bonus = AwakenedBonus(bonus, item.fsn);
         sum += bonus;
     }
     return sum;

@@ -17,5 +17,11 @@ constexpr int32_t LevelBase(int32_t stat, int32_t level) {
     return Truncate(value + value * (static_cast<float>(int64_t{level} - 1) * 0.1F));
 }
 
+// Each awakening point adds three tenths to an item's bonus.
+constexpr int32_t AwakenedBonus(int32_t bonus, int32_t points) {
+    const auto value = static_cast<float>(bonus);
+    return Truncate(value + static_cast<float>(points) * 0.3F * value);
+}
+
 // One random draw.
 inline bool Roll(int percent) { return platform::Random() % 100 < percent; }

@@ -4,6 +4,8 @@
 #include "lobby/WindowLink.h"
 #include "lobby/base/ResearchWindow.h"
 #include "lobby/campaign/BattleWindow.h"
+#include "lobby/hero/HeroWindow.h"
+#include "lobby/item/ItemWindow.h"
 #include "lobby/option/OptionWindow.h"
 #include "lobby/shop/ShopWindow.h"
 #include "lobby/shop/SummonWindow.h"
@@ -17,6 +19,8 @@ void CLobby::Attach(Window*& field, LobbyWindow number, CloseCode closeCode) {
 
 void CLobby::CreateWindows() {
     // A window without a close code closes itself at once.
+    Attach(heroWindow, LW_HERO, CLOSE_HERO);
+    Attach(itemWindow, LW_ITEM, CLOSE_ITEM);
     Attach(researchWindow, LW_RESEARCH, CLOSE_RESEARCH);
     Attach(battleWindow, LW_CAMPAIGN, CLOSE_CAMPAIGN);
     Attach(shopWindow, LW_SHOP, CLOSE_SHOP);

@@ -93,6 +93,6 @@ void CHeroWindow::DrawStrip() {
         if (!DrawDutyMark(entry, card) && entry == g_Inventory->leaderHero) {
             DrawFrame(SPR_SHARE2_T, share2_t::kMainHeroMark, CardMiddle(card));
         }
-        if (IsMerging() && entry == selected) DrawFrame(SPR_SHARE2_T, share2_t::kTICK, CardMiddle(card));
+        if (IsMerging() && entry == selected) DrawFrame(SPR_SHARE2_T, share2_t::kOnMark, CardMiddle(card));
     });
 }

@@ -14,7 +14,8 @@ namespace {
 constexpr int kSocketReach = 44;
 constexpr Point kSlotBox{-220, 0};  // from the socket
 
-constexpr ButtonDef kSlotBoxButtons[] = {  // likewise
+constexpr ButtonDef kSlotBoxButtons[] = {
+    // likewise
     {UI_HERO_SLOT_CHANGE, {-270, 60}, {SPR_UNITINFO, unitinfo::kGreenButton}, {SPR_UNITINFO_T, unitinfo_t::kChange}},
     {UI_HERO_SLOT_RELEASE, {-160, 60}, {SPR_UNITINFO, unitinfo::kRedButton}, {SPR_UNITINFO_T, unitinfo_t::kUnequip}},
     {UI_HERO_SLOT_CLOSE, {-50, -86}, {SPR_SHARE, share::kClose}},

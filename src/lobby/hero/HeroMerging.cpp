@@ -150,8 +150,9 @@ void CHeroWindow::DrawFusionWindow() {
     const int grade = ShownUnit().grade;
     DrawMergePanel(share2_t::kFusionTitle, share2_t::kFusionHint, FusionPrice(grade, hero->fusion));
     const auto [hp, atk, def, spd, intellect] = FusionBonus(grade, hero->fusion + 1);
-    DrawLabel(g_English ? Format("Health:%d Attack:%d Defense:%d Speed:%d Intellect:%d inc", hp, atk, def, spd, intellect)
-                        : Format("생명력:%d 공격력:%d 방어력:%d 속도:%d 지력:%d 증가", hp, atk, def, spd, intellect),
+    DrawLabel(g_English
+                  ? Format("Health:%d Attack:%d Defense:%d Speed:%d Intellect:%d inc", hp, atk, def, spd, intellect)
+                  : Format("생명력:%d 공격력:%d 방어력:%d 속도:%d 지력:%d 증가", hp, atk, def, spd, intellect),
               18, {569, 305});
     ui.DrawButtons(kFusionButtons);
     DrawSortButtons();

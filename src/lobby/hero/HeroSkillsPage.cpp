@@ -19,8 +19,8 @@ using Total = int (CUnitCtrl::*)(int slot, int mode) const;
 
 // In the order of their labels: five in points, then five in percent.
 constexpr Total kTotals[] = {
-    &CUnitCtrl::GetTotalHP,     &CUnitCtrl::GetTotalAtk,       &CUnitCtrl::GetTotalDef,    &CUnitCtrl::GetTotalSPD,
-    &CUnitCtrl::GetTotalINT,    &CUnitCtrl::GetTotalCri,       &CUnitCtrl::GetTotalGuard,  &CUnitCtrl::GetTotatlAvoid,
+    &CUnitCtrl::GetTotalHP,        &CUnitCtrl::GetTotalAtk,    &CUnitCtrl::GetTotalDef,   &CUnitCtrl::GetTotalSPD,
+    &CUnitCtrl::GetTotalINT,       &CUnitCtrl::GetTotalCri,    &CUnitCtrl::GetTotalGuard, &CUnitCtrl::GetTotatlAvoid,
     &CUnitCtrl::GetTotalDirectAtk, &CUnitCtrl::GetTotalRegist,
 };
 constexpr int kMainStats = 5;
@@ -134,7 +134,8 @@ void CHeroWindow::DrawStatsSheet() const {
                   {909, y}, ALIGN_RIGHT);
     }
 
-    DrawStatRow({621, 450}, 65, [&](int stat) { return int64_t{hero->rebirth} * (stat == 0 ? kRebirthHP : kRebirthStat); });
+    DrawStatRow({621, 450}, 65,
+                [&](int stat) { return int64_t{hero->rebirth} * (stat == 0 ? kRebirthHP : kRebirthStat); });
     const auto bonus = FusionBonus(ShownUnit().grade, hero->fusion);
     DrawStatRow({621, 550}, 65, [&](int stat) { return bonus[stat]; });
 }

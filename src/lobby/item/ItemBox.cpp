@@ -17,16 +17,11 @@ struct Bonus {
 };
 
 constexpr Bonus kBonuses[] = {
-    {&_ITEMDATA::HP, "Health", "생명력", "HP"},
-    {&_ITEMDATA::ATK, "Attack", "공격력", "ATK"},
-    {&_ITEMDATA::DEF, "Defense", "방어력", "DEF"},
-    {&_ITEMDATA::SPD, "Speed", "속도", "SPD"},
-    {&_ITEMDATA::INT, "Intellect", "지력", "INT"},
-    {&_ITEMDATA::Cri, "Critical", "치명타"},
-    {&_ITEMDATA::Guard, "Block", "막기"},
-    {&_ITEMDATA::Avoid, "Avoid", "회피"},
-    {&_ITEMDATA::DirectAtk, "Pierce", "관통"},
-    {&_ITEMDATA::Regist, "Resistance", "저항"},
+    {&_ITEMDATA::HP, "Health", "생명력", "HP"},    {&_ITEMDATA::ATK, "Attack", "공격력", "ATK"},
+    {&_ITEMDATA::DEF, "Defense", "방어력", "DEF"}, {&_ITEMDATA::SPD, "Speed", "속도", "SPD"},
+    {&_ITEMDATA::INT, "Intellect", "지력", "INT"}, {&_ITEMDATA::Cri, "Critical", "치명타"},
+    {&_ITEMDATA::Guard, "Block", "막기"},          {&_ITEMDATA::Avoid, "Avoid", "회피"},
+    {&_ITEMDATA::DirectAtk, "Pierce", "관통"},     {&_ITEMDATA::Regist, "Resistance", "저항"},
 };
 
 constexpr int kTextSize = 14;
@@ -58,7 +53,8 @@ StatLine EnhancementLine(int item) {
         const int value = ItemRow(item).*bonus.field;
         if (held == nullptr || value <= 0 || bonus.abbreviation == nullptr) continue;
         const int nextLevel = Saturate(int64_t{held->level} + 1);
-        line.Append(Format("%s:%d/%d ", bonus.abbreviation, LevelBase(value, held->level), LevelBase(value, nextLevel)));
+        line.Append(
+            Format("%s:%d/%d ", bonus.abbreviation, LevelBase(value, held->level), LevelBase(value, nextLevel)));
     }
     return line;
 }

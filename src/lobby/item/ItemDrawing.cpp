@@ -26,7 +26,8 @@ void DrawPercent(int value, Point at, int align) {
 void DrawPointsBar(int points) {
     DrawFrame(SPR_INVEN, inven::kPointsTrack);
     const int filled = points * kPointsBar.width / kMaxPoints;
-    if (filled > 0) g_Grp->SpriteBlt4(SPR_INVEN, inven::kPointsFill, kCentre.x, kCentre.y, 0, 0, filled, kPointsBar.height);
+    if (filled > 0)
+        g_Grp->SpriteBlt4(SPR_INVEN, inven::kPointsFill, kCentre.x, kCentre.y, 0, 0, filled, kPointsBar.height);
     DrawPercent(points * 100 / kMaxPoints, {605, 231}, ALIGN_CENTRE);
 }
 
@@ -67,7 +68,8 @@ void CItemWindow::Draw() {
     if (itemListCount == 0) DrawFrame(SPR_INVEN_T, inven_t::kEmptyTab);
     {
         const ClipScope clip(kStorageView);
-        ListGrid().ForEachCell(ui.ScrollOffset(UI_ITEM_GRID), itemListCount, [this](int cell, Point at) { DrawCell(cell, at); });
+        ListGrid().ForEachCell(ui.ScrollOffset(UI_ITEM_GRID), itemListCount,
+                               [this](int cell, Point at) { DrawCell(cell, at); });
     }
     DrawStorageCount(g_Inventory->itemCount, g_Inventory->itemCapacity);
     kMultiSale.Draw(ui, saleMode);

@@ -31,7 +31,8 @@ constexpr ButtonDef kCombineButtons[] = {
 // Of a resource or of an item in the bag. Says so when there is too little.
 bool Has(int itemCode, int amount) {
     const bool isResource = ResourceOfItem(itemCode) != RES_NONE;
-    if (amount <= 0 || (isResource ? BalanceOfItem(itemCode) : g_Inventory->GetItemCount(itemCode)) >= amount) return true;
+    if (amount <= 0 || (isResource ? BalanceOfItem(itemCode) : g_Inventory->GetItemCount(itemCode)) >= amount)
+        return true;
     ShowShortage(itemCode);
     return false;
 }

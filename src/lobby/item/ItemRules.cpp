@@ -1,15 +1,13 @@
 #include "lobby/item/ItemRules.h"
 
+#include "battle/Stats.h"
 #include "core/UnitInfo.h"
-#include "platform/Platform.h"
 
 namespace {
 
 constexpr int kBookSalePrice = 30000;
 constexpr int kLowestLevelAtRisk = 3;
 constexpr int kLevelLossChance = 50;
-
-bool Roll(int percent) { return platform::Random() % 100 < percent; }
 
 }  // namespace
 

@@ -21,10 +21,14 @@ constexpr ButtonDef kListButtons[] = {
 
 constexpr ButtonDef kDeselect{UI_ITEM_DESELECT, {729, 240}, {SPR_SHARE, share::kClose}};
 constexpr ButtonDef kRelease{UI_ITEM_RELEASE, {349, 352}, {SPR_SHARE2_T, share2_t::kTakeOff}};
-constexpr ButtonDef kEnhance{UI_ITEM_ENHANCE, {469, 380}, {SPR_INVEN, inven::kEnhanceButton}, {SPR_INVEN_T, inven_t::kEnhance}};
-constexpr ButtonDef kCombine{UI_ITEM_COMBINE, {669, 380}, {SPR_INVEN, inven::kCombineButton}, {SPR_INVEN_T, inven_t::kCombine}};
-constexpr ButtonDef kUseTen{UI_ITEM_USE_10, {569, 370}, {SPR_INVEN, inven::kUseButton}, {SPR_SHARE2_T, share2_t::kUseTen}};
-constexpr ButtonDef kUseAll{UI_ITEM_USE_ALL, {569, 370}, {SPR_INVEN, inven::kUseButton}, {SPR_SHARE2_T, share2_t::kUseAll}};
+constexpr ButtonDef kEnhance{
+    UI_ITEM_ENHANCE, {469, 380}, {SPR_INVEN, inven::kEnhanceButton}, {SPR_INVEN_T, inven_t::kEnhance}};
+constexpr ButtonDef kCombine{
+    UI_ITEM_COMBINE, {669, 380}, {SPR_INVEN, inven::kCombineButton}, {SPR_INVEN_T, inven_t::kCombine}};
+constexpr ButtonDef kUseTen{
+    UI_ITEM_USE_10, {569, 370}, {SPR_INVEN, inven::kUseButton}, {SPR_SHARE2_T, share2_t::kUseTen}};
+constexpr ButtonDef kUseAll{
+    UI_ITEM_USE_ALL, {569, 370}, {SPR_INVEN, inven::kUseButton}, {SPR_SHARE2_T, share2_t::kUseAll}};
 
 constexpr ButtonDef SellButton(Point at) {
     return {UI_ITEM_SELL, at, {SPR_INVEN, inven::kSellButton}, {SPR_INVEN_T, inven_t::kSell}};
@@ -39,7 +43,9 @@ constexpr bool OpensByTens(int code) {
            InRange(code, ITEM_RANDOM_BOX_1, ITEM_RANDOM_BOX_4) || InRange(code, ITEM_GEAR_BOX, ITEM_RARE_GEAR_BOX);
 }
 
-constexpr bool IsUsedSingly(int code) { return code == ITEM_BOOK_BOX || InRange(code, ITEM_GOLD_BOOST, ITEM_ALL_BOOST); }
+constexpr bool IsUsedSingly(int code) {
+    return code == ITEM_BOOK_BOX || InRange(code, ITEM_GOLD_BOOST, ITEM_ALL_BOOST);
+}
 
 }  // namespace
 
@@ -125,7 +131,8 @@ void CItemWindow::CreateUseButtons(int code) {
     if (itemTab == ITAB_PIECES || IsUsedSingly(code)) {
         ui.CreateButtons(std::array{UseButton({509, 370}), SellButton({629, 370})});
     } else if (IsResourcePack(code) || OpensByTens(code)) {
-        ui.CreateButtons(std::array{UseButton({459, 370}), OpensByTens(code) ? kUseTen : kUseAll, SellButton({679, 370})});
+        ui.CreateButtons(
+            std::array{UseButton({459, 370}), OpensByTens(code) ? kUseTen : kUseAll, SellButton({679, 370})});
     } else {
         ui.CreateButton(SellButton({569, 370}));
     }
@@ -152,7 +159,8 @@ void CItemWindow::TouchIn(int x, int y) {
         TouchCombinePanel(x, y);
     } else {
         ui.TouchIn({UI_ITEM_ENHANCE, UI_ITEM_SELL, UI_ITEM_USE, UI_ITEM_COMBINE, UI_ITEM_DESELECT, UI_ITEM_USE_10,
-                    UI_ITEM_USE_ALL, UI_ITEM_RELEASE}, x, y);
+                    UI_ITEM_USE_ALL, UI_ITEM_RELEASE},
+                   x, y);
     }
 }
 

@@ -70,7 +70,7 @@ public:
     void CombineExecute();
 
     int32_t itemTab = ITAB_EQUIP;
-    int32_t selectedEntry = -1;                 // in `itemList`
+    int32_t selectedEntry = -1;  // in `itemList`
     Rows itemList{};
     int32_t itemListCount = 0;
     Rows materials{};

@@ -2,7 +2,7 @@
 
 #include "core/Inventory.h"
 #include "frames/inven.h"
-#include "frames/number.h"
+#include "lobby/widgets/Counters.h"
 #include "toolkit/Paint.h"
 
 namespace {
@@ -33,7 +33,5 @@ void DrawPieceBar(int have, int needed, Point middle) {
     DrawFrame(SPR_INVEN, inven::kPieceTrack, middle);
     const int filled = needed > 0 ? std::clamp(have, 0, needed) * kPieceBar.width / needed : 0;
     if (filled > 0) g_Grp->SpriteBlt4(SPR_INVEN, inven::kPieceFill, middle.x, middle.y, 0, 0, filled, kPieceBar.height);
-    DrawNumber(NUM_UI0, have, middle + Point{-4, 0}, ALIGN_RIGHT);
-    DrawFrame(SPR_NUMBER, number::kSmallSlash, middle);
-    DrawNumber(NUM_UI0, needed, middle + Point{4, 0}, ALIGN_LEFT);
+    DrawFraction(have, needed, middle);
 }
