@@ -61,7 +61,7 @@ TEST_F(Journey, AFrameWaitsForTheChatLineThatItSent) {
     StartAs();
     for (int line = 1; line <= 20; ++line) {
         g_HttpCtrl->SendChatting(0, "hello");
-        Wait(2);
+        Wait();
         ASSERT_EQ(g_CurChattingPt, line);
     }
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <thread>
-#include <utility>
 
 #include "core/FileManager.h"
 #include "core/NetWorkCtrl.h"
@@ -25,15 +24,6 @@ constexpr int kQuietFrames = 2;  // the second is drawn with everything in place
 constexpr int kMostNotices = 5;
 constexpr Point kNoticeClose{1069, 50};
 constexpr Point kDailyBoardClose{1011, 78};
-
-// In real time, and not for ever: the server may drop a line.
-void WaitForChat() {
-    using namespace std::chrono_literals;
-    const auto limit = std::chrono::steady_clock::now() + 3s;
-    while (g_NetWorkCtrl->IsConnected() && !g_NetWorkCtrl->HasReceived() && std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(1ms);
-    }
-}
 
 const char* ScreenName() {
     if (IsLoading()) return "loading";
@@ -79,7 +69,15 @@ Problem Driver::Prepare() {
 void Driver::FinishTransfers() {
     http.WaitForTransfers();
     http.Deliver();
-    if (std::exchange(awaitingChat, false)) WaitForChat();
+}
+
+// Waits in real time, and not for ever: the server may drop a line.
+void Driver::ChatLineSent() {
+    using namespace std::chrono_literals;
+    const auto limit = std::chrono::steady_clock::now() + 3s;
+    while (g_NetWorkCtrl->IsConnected() && !g_NetWorkCtrl->HasReceived() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 bool Driver::IsSettled() const {

@@ -37,12 +37,11 @@ public:
 private:
     platform::HttpClient& Http() override { return http; }
     void FinishTransfers() override;
-    void ChatLineSent() override { awaitingChat = true; }
+    void ChatLineSent() override;
     bool IsSettled() const;
     Problem DismissNotices();
 
     platform::CurlHttpClient http;
-    bool awaitingChat = false;
 };
 
 }  // namespace drive
