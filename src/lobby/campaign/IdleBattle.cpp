@@ -81,7 +81,7 @@ void CBattleWindow::GetReward() {
     g_GetAutoGold = 0;
     g_GetAutoMagicStone = 0;
     ShowTextPopup(PK_NOTICE, "Notice",
-                  Localized("Resources collected during auto-pilot battle has been received",
+                  Localized("Resources collected during auto-pilot battle has been <R>received",
                             "자동전투 동안 수집한 자원을 수령하였습니다."),
                   32);
 }

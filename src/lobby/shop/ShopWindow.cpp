@@ -45,7 +45,8 @@ constexpr Rect kQuantityBox = Rect::Between(524, 611, 352, 387);
 constexpr Rect kIconBox = Rect::Between(228, 316, 206, 294);
 constexpr Rect kPriceBox = Rect::Between(200, 334, 316, 364);
 
-constexpr int kDetailTextSize = 14;
+constexpr int kItemTextSize = 14;
+constexpr Rgb kInk{74, 42, 22};
 constexpr Rgb kNameRed{255, 96, 80};
 
 constexpr ButtonDef kListButtons[] = {
@@ -137,13 +138,15 @@ void CShopWindow::DrawCell(int cell) const {
     const Point offset = CellOffset(cell);
     DrawFrame(SPR_SHOP, shop::kCell, Point{691, 340} + offset);
     DrawItemSlot(code, Point{270, 248} + offset);
+    DrawLabel(item.name, kItemTextSize, Point{270, 316} + offset, ALIGN_CENTRE, kInk);
     DrawFrame(SPR_SHOP, CostsGold(item) ? shop::kGoldMark : shop::kDiamondMark, Point{226, 338} + offset);
     DrawNumber(NUM_SHOP, item.buy, Point{284, 338} + offset);
 }
 
 void CShopWindow::DrawSelection() {
     FillArea({169, 170, 800, 400}, kBlack, 190);
-    DrawSeletItemInfo(list[selected], 569, 306);
+    DrawPanel(share::kDarkPanel, {569, 360}, {440, 320});
+    DrawSeletItemInfo(list[selected], 569, 312);
     DrawFrame(SPR_SHARE2, share2::kQuantityBox, {569, 370});
     DrawNumber(NUM_UI1, g_BuyCnt, {575, 370});
     DrawLabel("Please hit the number in the box to enter a number", 16, {569, 500});
@@ -153,11 +156,11 @@ void CShopWindow::DrawSeletItemInfo(int code, int x, int y) {
     const _ITEMDATA& item = g_Inventory->ItemData(code);
     DrawPanel(share::kDetailPanel, {x, y}, {350, 180});
     g_Inventory->DrawItem3(ItemImageId(code), x - 120, y - 40, HasLargeIcon(code) ? 0.75F : 1, 0, ANCHOR_CENTRE);
-    DrawLabel(item.name, kDetailTextSize, {x - 70, y - 40}, ALIGN_LEFT, kNameRed);
+    DrawLabel(item.name, kItemTextSize, {x - 70, y - 40}, ALIGN_LEFT, kNameRed);
     if (const auto bonuses = BonusLine(item); !bonuses.empty()) {
-        DrawLabel(bonuses, kDetailTextSize, {x - 150, y + 30}, ALIGN_LEFT);
+        DrawLabel(bonuses, kItemTextSize, {x - 150, y + 30}, ALIGN_LEFT);
     } else {
-        DrawLabel(item.description, kDetailTextSize, {x - 150, y + 10}, ALIGN_LEFT);
+        DrawLabel(item.description, kItemTextSize, {x - 150, y + 10}, ALIGN_LEFT);
     }
     ui.DrawButtons(kDetailButtons);
 }

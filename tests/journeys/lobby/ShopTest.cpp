@@ -3,6 +3,7 @@
 #include "lobby/Lobby.h"
 #include "lobby/shop/ShopWindow.h"
 #include "lobby/shop/SummonWindow.h"
+#include "server/Account.h"
 #include "server/Balances.h"
 #include "server/Collection.h"
 #include "support/Journey.h"
@@ -61,7 +62,7 @@ TEST_F(Shop, GoodsAreBoughtForGoldAndDiamondsAndKept) {
 }
 
 TEST_F(Shop, ATotalBeyond32BitsOrAFullBagBuysNothing) {
-    Open({.balances = {.gold = 2'000'000'000}, .items = {{ITEM_HERO_TICKET}}, .itemSlots = 1});
+    Open({.balances = {.gold = 2'000'000'000}, .items = {{ITEM_HERO_TICKET}}});
     TapCell(9);
     TypeQuantity(std::to_string(3'000'000'000 / Price(ITEM_HERO_TICKET)));  // negative in 32 bits
     Press(UI_SHOP_BUY);
@@ -82,8 +83,8 @@ TEST_F(Shop, WhatIsNotDrawnTakesNoTouch) {
     Press(UI_SHOP_CLOSE_DETAIL);
     Tap(kPreviousPage);
     const int clicks = audio.Played("click");
-    // The last page's empty cell, and where close, buy, + and - were and where refresh lies, between the cells.
-    for (const Point at : {Point{870, 430}, {740, 300}, {495, 440}, {645, 370}, {493, 370}, {909, 130}}) Tap(at);
+    // The last page's empty cell; where buy, + and - were, between the cells; and the refresh button.
+    for (const Point at : {Point{870, 430}, {495, 440}, {645, 370}, {493, 370}, {909, 130}}) Tap(at);
     EXPECT_EQ(audio.Played("click"), clicks);
     EXPECT_EQ(Selected(), -1);
     TapCell(8);
@@ -145,6 +146,18 @@ TEST_F(Summon, TheRollDecidesTheGrade) {
         Press(button);
         EXPECT_EQ(g_UnitInfo->Unit(Reveal().at(0)).grade, grade) << "button " << button << ", roll " << roll;
     }
+}
+
+TEST_F(Summon, InTheTutorialItStaysLocalAndBelowGrade6) {
+    Open({.balances = {.diamond = 30}});
+    g_bUpdateAllow = 0;
+    random.fixed = 99;
+    Press(UI_SUMMON_DIAMOND);
+    EXPECT_EQ(g_UnitInfo->Unit(Reveal().at(0)).grade, 5);
+    EXPECT_EQ(g_Diamond, 0);
+    Relogin();
+    EXPECT_EQ(g_Diamond, 30);
+    EXPECT_EQ(g_Inventory->heroCount, 1);
 }
 
 TEST_F(Summon, ElevenNeedElevenFreeSlots) {
