@@ -26,13 +26,6 @@ std::string Put(Stroke& stroke) {
                                               : art;
 }
 
-std::string Hero(Stroke& stroke) {
-    const double scale = stroke.NumberOr(2, 1);
-    const std::string pose = stroke.options.contains("pose") ? stroke.options.at("pose") : "s0";
-    return Moved(Figure(stroke.painter.pack, stroke.place, stroke.place.ToInt(stroke.Word(0)), scale, pose),
-                 stroke.At(1), scale, stroke.Has("flip"));
-}
-
 // A word in raised gold letters, standing on (0, 0).
 std::string Lettering(Stroke& stroke) {
     const auto layer = [&](double y, const char* top, const char* bottom, const char* outline, double width,
@@ -194,9 +187,9 @@ std::string Island(Stroke& stroke) {
 }  // namespace
 
 const Commands& LandscapeCommands() {
-    static const Commands commands = {{"put", Put},         {"hero", Hero},     {"repeat", Repeat},
-                                      {"sky", Wash},        {"ground", Wash},   {"hills", Hills},
-                                      {"scatter", Scatter}, {"island", Island}, {"lettering", Lettering}};
+    static const Commands commands = {{"put", Put},       {"repeat", Repeat},      {"sky", Wash},
+                                      {"ground", Wash},   {"hills", Hills},        {"scatter", Scatter},
+                                      {"island", Island}, {"lettering", Lettering}};
     return commands;
 }
 

@@ -121,7 +121,7 @@ std::vector<double> Stroke::Options(const std::string& name, size_t count) const
 
 std::string Stroke::Use(const std::string& name) const { return painter.Use(place, name, paints); }
 
-Painter::Painter(const Pack& pack) : pack(pack) {
+Painter::Painter(const Pack& pack) {
     for (const std::string& path : ListFiles(pack.Source("world"), ".scene")) {
         std::vector<Line>* drawing = nullptr;
         for (Line& line : ReadLines(path)) {

@@ -71,8 +71,6 @@ public:
     // The art, cut to a shape.
     std::string Clipped(const std::string& shape, const std::string& art);
 
-    const Pack& pack;
-
 private:
     std::string Draw(const Line& line, Paints& paints);
     std::string Finish(std::string art, const Paints& paints);
@@ -87,7 +85,5 @@ private:
 // Sunlit for a positive amount, in cool shadow for a negative one.
 std::string Lit(std::string_view colour, double amount);
 std::string PathThrough(const std::vector<Point>& points);
-// A unit of the game standing on (0, 0) and facing left, sharp up to the given scale.
-std::string Figure(const Pack& pack, const Place& place, int code, double scale, std::string_view pose);
 
 }  // namespace pack::world

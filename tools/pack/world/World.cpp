@@ -1,8 +1,7 @@
-// The building sheets and the base map, and the recipes that put scenery, buildings and heroes into frame lists.
+// The building sheets and the base map, and the recipes that put scenery and buildings into frame lists.
 #include <algorithm>
 #include <cmath>
 
-#include "pack/characters/Rig.h"
 #include "pack/frames/Recipe.h"
 #include "pack/world/Painter.h"
 
@@ -12,25 +11,6 @@ namespace {
 using svg::Format;
 
 constexpr int kHalfTileWidth = 53, kHalfTileHeight = 27;
-
-std::string Base64(std::string_view bytes) {
-    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t at = 0; at < bytes.size(); at += 3) {
-        const size_t count = std::min<size_t>(3, bytes.size() - at);
-        unsigned group = 0;
-        for (size_t i = 0; i < count; ++i) group |= unsigned{static_cast<unsigned char>(bytes[at + i])} << (16 - 8 * i);
-        for (size_t i = 0; i < 4; ++i) text += i <= count ? kLetters[group >> (18 - 6 * i) & 63] : '=';
-    }
-    return text;
-}
-
-Row FindRow(const Pack& pack, const Place& asker, const std::string& table, const char* column, int value) {
-    for (const Row& row : ReadTable(pack.Source(table))) {
-        if (row.Int(column) == value) return row;
-    }
-    asker.Fail(Format("{} has no {} {}", table, column, value));
-}
 
 // The room that a building may take, around the middle of its footprint.
 Box BuildingBounds(const Row& building) {
@@ -115,41 +95,19 @@ std::string DrawProp(Layer& layer) {
 }
 
 std::string DrawBuilding(Layer& layer) {
-    const Row row = FindRow(layer.pack, layer.place, "world/buildings.tsv", "kind", layer.place.ToInt(Subject(layer)));
-    return Fitted(layer, Painter(layer.pack).Paint(row, row.Text("drawing")), BuildingBounds(row));
-}
-
-std::string DrawHero(Layer& layer) {
-    const std::string pose = layer.Value("pose=").value_or("s0");
-    const int code = layer.place.ToInt(Subject(layer));
-    const double size = FindRow(layer.pack, layer.place, "characters/looks.tsv", "code", code).Number("size") / 100;
-    const Box bounds{-80 * size, -160 * size, 160 * size, 168 * size};
-    return Fitted(layer, Figure(layer.pack, layer.place, code, layer.box.Side() / bounds.w, pose), bounds);
+    const std::string kind = Subject(layer);
+    for (const Row& row : ReadTable(layer.pack.Source("world/buildings.tsv"))) {
+        if (row.Text("kind") != kind) continue;
+        return Fitted(layer, Painter(layer.pack).Paint(row, row.Text("drawing")), BuildingBounds(row));
+    }
+    layer.place.Fail("there is no building of kind " + kind);
 }
 
 const Module kModule("world", CompileWorld);
 const Recipe kScenery("scenery", DrawScenery);
 const Recipe kProp("prop", DrawProp);
 const Recipe kBuilding("building", DrawBuilding);
-const Recipe kHero("hero", DrawHero);
 
 }  // namespace
-
-// A figure's styles are global to its document, so each comes as an image of its own.
-std::string Figure(const Pack& pack, const Place& place, int code, double scale, std::string_view pose) {
-    if (pose.size() != 2 || pose.find_first_of("sah") != 0) place.Fail("a pose is written like s0, a3 or h1");
-    const Rig rig(pack);
-    const Look look = rig.ReadLook(FindRow(pack, place, "characters/looks.tsv", "code", code),
-                                   FindRow(pack, place, "tables/units.tsv", "code", code).Int("grade"));
-    const Box room{-180, -200, 310, 250};
-    const double detail = 1.5 * scale * look.scale;
-    const std::string document =
-        Format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' viewBox='{} {} {} {}'>{}</svg>",
-               std::ceil(room.w * detail), std::ceil(room.h * detail), room.x, room.y, room.w, room.h,
-               rig.Draw(look, {static_cast<Pose::Sheet>(pose[0]), place.ToInt(pose.substr(1))}));
-    return Format(
-        "<image transform='scale({})' x='{}' y='{}' width='{}' height='{}' href='data:image/svg+xml;base64,{}'/>",
-        look.scale, room.x, room.y, room.w, room.h, Base64(document));
-}
 
 }  // namespace pack::world
