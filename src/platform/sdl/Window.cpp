@@ -28,9 +28,11 @@ std::unique_ptr<Window> Window::Open(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Wayland cannot work without that folder, and would say so on the terminal.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
     auto opened = Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!opened) return nullptr;
-    if (ShowsNothing(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    if (ShowsNothing(SDL_GetCurrentVideoDriver()) && SDL_getenv(SDL_HINT_VIDEODRIVER) == nullptr) {
         opened.reset();
         SDL_SetError("no display was found");
         return nullptr;
