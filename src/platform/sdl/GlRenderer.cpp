@@ -87,8 +87,7 @@ void GlRenderer::Present() {
 }
 
 bool GlRenderer::Rasterise(int width, int height) {
-    if (window == nullptr && !offscreen) offscreen = Window::OpenOffscreen();
-    if (window == nullptr && !offscreen) return false;
+    if (window == nullptr && !Window::OpenOffscreen()) return false;
     if (!canvas || canvas->Width() != width || canvas->Height() != height) {
         canvas = std::make_unique<GlTexture>(width, height);
     }

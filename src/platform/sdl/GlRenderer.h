@@ -50,7 +50,6 @@ private:
     Files& files;
     Vec2 designSize;
     Window* window;
-    std::unique_ptr<Window> offscreen;  // declared before all that holds GL objects, to outlive it
     std::unique_ptr<GlTexture> canvas;
     GlShader standard;
     Typeface typeface;

@@ -43,10 +43,13 @@ std::unique_ptr<Window> Window::Open(const char* title, int width, int height) {
     return opened;
 }
 
-std::unique_ptr<Window> Window::OpenOffscreen() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return Create("", 1, 1, SDL_WINDOW_HIDDEN);
+bool Window::OpenOffscreen() {
+    static const Window* const shared = [] {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return Create("", 1, 1, SDL_WINDOW_HIDDEN).release();
+    }();
+    return shared != nullptr;
 }
 
 std::string Window::Error() { return SDL_GetError(); }

@@ -12,8 +12,8 @@ class Window {
 public:
     // Null on failure; Error() then says why.
     static std::unique_ptr<Window> Open(const char* title, int width, int height);
-    // A context that needs no display.
-    static std::unique_ptr<Window> OpenOffscreen();
+    // Makes a context that needs no display, once: it stays current, and its driver loaded, until the process ends.
+    static bool OpenOffscreen();
     static std::string Error();
 
     Window() = default;
