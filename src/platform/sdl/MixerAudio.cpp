@@ -28,7 +28,8 @@ struct MixerAudio::Device {
 };
 
 MixerAudio::MixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         SDL_Log("There is no sound device, so the game is silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
