@@ -22,7 +22,6 @@ void DrawBoard() {
     DrawFrame(SPR_SHARE, share::kTitleOrnamentLeft, {349, 94});
     DrawFrame(SPR_SHARE, share::kTitleOrnamentRight, {789, 94});
     DrawFrame(SPR_EXPLORE_T, explore_t::kPartyTitle, {569, 352});
-    DrawFrame(SPR_EXPLORE_T, explore_t::kPartyNotes, {569, 364});
 }
 
 }  // namespace
@@ -58,6 +57,7 @@ void PartyArrangement::Draw() {
     if (!arranging) return;
     DrawBoard();
     DrawFormation(party, kFormationTop);
+    DrawFrame(SPR_EXPLORE_T, explore_t::kPartyNotes, {569, 360});
     ui.DrawButtons(buttons);
     DrawStripBoard();
     ForEachStripCard(ui.ScrollOffset(strip), g_Inventory->heroCount, [this](int place, Point card) {

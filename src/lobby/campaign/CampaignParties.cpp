@@ -10,6 +10,7 @@
 #include "frames/share.h"
 #include "frames/share2_t.h"
 #include "lobby/campaign/BattleWindow.h"
+#include "lobby/widgets/Formation.h"
 #include "lobby/widgets/HeroOrder.h"
 #include "lobby/widgets/HeroStrip.h"
 #include "server/Account.h"
@@ -31,27 +32,11 @@ constexpr int kStandPitch = 240;
 constexpr Point StandFeet(int position) { return {329 + kStandPitch * position, 330}; }
 constexpr Rect StandBox(int position) { return {204 + kStandPitch * position, 119, 237, 237}; }
 
-// The front row stands on the right, nearer the enemy.
-constexpr Rect PartyBox(int position) {
-    return {523 - 188 * (position / kRowSlots), 102 + 102 * (position % kRowSlots), 188, 102};
-}
+constexpr int kFormationTop = 102;
 
 // A member leaves; a free hero takes the first empty position, which is answered. -1 when nobody joined.
 int ToggleMember(std::span<int32_t> party, int hero) {
-    if (const auto member = std::ranges::find(party, hero); member != party.end()) {
-        *member = -1;
-        return -1;
-    }
-    if (IsBusy(hero)) return -1;
-    const int unitCode = g_Inventory->HeroUnitCode(hero);
-    if (std::ranges::any_of(party, [&](int member) { return g_Inventory->HeroUnitCode(member) == unitCode; })) {
-        ShowNotice({SPR_EXPLORE_T, explore_t::kSameHero});
-        return -1;
-    }
-    const auto place = std::ranges::find(party, -1);
-    if (place == party.end()) return -1;
-    *place = hero;
-    return static_cast<int>(place - party.begin());
+    return LeaveParty(party, hero) || IsBusy(hero) ? -1 : JoinParty(party, hero);
 }
 
 void DrawPartyBoard() {
@@ -134,9 +119,7 @@ void CBattleWindow::TouchMainParty(int x, int y) {
     ui.TouchIn({UI_CAMPAIGN_HERO_STRIP, UI_CAMPAIGN_READY_CLOSE, UI_CAMPAIGN_START}, x, y);
     if (g_bUpdateAllow == 0) return;
     if (IsOnStrip(x, y)) stripTouchX = x;
-    for (int position = 0; position < kPartySize; ++position) {
-        if (PartyBox(position).ContainsStrictly(x, y)) g_Inventory->party[position] = -1;
-    }
+    TouchFormation(g_Inventory->party, kFormationTop, x, y);
 }
 
 void CBattleWindow::TapHeroStrip(int x) {
@@ -158,16 +141,10 @@ void CBattleWindow::DrawFastParty() {
 }
 
 void CBattleWindow::DrawMainParty() {
-    constexpr Point kFormation{569, 306};
     DrawPartyBoard();
-    DrawFrame(SPR_EXPLORE, explore::kPartyBoard, {569, 304});
-    for (int i = 0; i < explore::kPartySlotsCount; ++i) DrawFrame(SPR_EXPLORE, explore::kPartySlots + i, kFormation);
-    for (int i = 0; i < explore::kPartyDecorCount; ++i) DrawFrame(SPR_EXPLORE, explore::kPartyDecor + i, kFormation);
+    DrawFormation(g_Inventory->party, kFormationTop);
     DrawFrame(SPR_EXPLORE_T, explore_t::kPartyTitle, {569, 318});
-    DrawFrame(SPR_EXPLORE_T, explore_t::kPartyNotes);
-    for (int position = 0; position < kPartySize; ++position) {
-        DrawHeroCard(g_Inventory->party[position], {PartyBox(position).x, PartyBox(position).y});
-    }
+    DrawFrames(SPR_EXPLORE_T, {explore_t::kPartyNotes, explore_t::kKeyCost});
     DrawHeroStrip();
     ui.DrawButtons(kReadyButtons);
 }
