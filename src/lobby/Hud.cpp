@@ -77,6 +77,7 @@ void DrawBoosts() {
 
 // The time left until the server's midnight. When it passes, the timers ask for the new day's state.
 void DrawDayClock() {
+    if (!bGetTime) return;  // only a login tells the time, and a player who has just registered has had none
     int parts[3] = {};
     if (g_Util->MakeTimeFormat3(g_gameTime, &parts[0], &parts[1], &parts[2]) != 0 && g_CheckTimer == 0) {
         g_CheckTimer = kPollsAfterMidnight;

@@ -63,6 +63,7 @@ void ShowWorker(CLobby& lobby) {
 struct HeroPlate {
     Point name;
     int nameSize;
+    int rightEdge;
     Point level;
     int firstStar;
 };
@@ -74,11 +75,14 @@ void DrawShownHero(int hero, const HeroPlate& plate) {
     g_UnitCtrl->Draw(kShownSlot, kOpaque, 0);
     DrawNumber(NUM_UI1, row->level, plate.level);
 
-    // A long name moves aside for the level.
+    // A long name moves aside for the level, and shrinks if that is not enough.
     const std::string_view name = g_UnitInfo->Unit(row->unitCode).name;
-    const int halfWidth = LabelWidth(name, plate.nameSize) / 2;
-    const int x = std::max(plate.name.x, g_Grp->GetBackNumberPos() + 6 + halfWidth);
-    DrawLabel(name, plate.nameSize, {x, plate.name.y}, ALIGN_CENTRE, kBlack);
+    const int left = plate.level.x + 26;
+    const int fullWidth = std::max(LabelWidth(name, plate.nameSize), 1);
+    const int width = std::min(fullWidth, plate.rightEdge - left);
+    const int size = plate.nameSize * width / fullWidth;
+    const Point at{std::max(plate.name.x, left + width / 2), plate.name.y - (plate.nameSize - size) / 2};
+    DrawLabel(name, size, at, ALIGN_CENTRE, kBlack);
     for (int star = 0; star < std::min(TotalGrade(hero), kMaxGrade); ++star) {
         DrawFrame(SPR_MAIN_BUILD2, plate.firstStar + star);
     }
@@ -104,7 +108,7 @@ void DrawKeepEffect(int level) {
 void DrawKeepPanel() {
     const int level = g_BuildingLv[BK_KEEP - 1];
     DrawFrames(SPR_MAIN_BUILD2, {main_build::kKeepPanel, main_build::kKeepStand});
-    DrawShownHero(g_Inventory->leaderHero, {{389, 502}, 24, {325, 488}, main_build::kLeaderStars});
+    DrawShownHero(g_Inventory->leaderHero, {{389, 502}, 24, 538, {325, 488}, main_build::kLeaderStars});
     DrawFrame(SPR_MAIN_T, main_t::kKeepLabels);
     DrawNumber(NUM_UI1, level, {489, 136});
     DrawLabel(g_UserName, 24, {529, 150}, ALIGN_LEFT, kBlack);
@@ -113,7 +117,7 @@ void DrawKeepPanel() {
 
 void DrawAddend(int style, int plusFrame, int value, Point right) {
     DrawNumber(style, value, right, ALIGN_RIGHT);
-    DrawFrame(SPR_NUMBER, plusFrame, {g_Grp->GetFrontNumberPos() - 4, right.y});
+    DrawFrame(SPR_NUMBER, plusFrame, {g_Grp->GetFrontNumberPos() - (style == NUM_UI1 ? 12 : 6), right.y});
 }
 
 void DrawYield(const _BUILDINFO& building, int level) {
@@ -139,7 +143,7 @@ void DrawBonus(int kind, int level) {
     }
     DrawFrame(SPR_SHARE_T, share_t::kPercent, {right + 30, kYieldLine});
     DrawAddend(NUM_UI0, number::kSmallPlus, level, {right, kYieldLine});
-    DrawNumber(NUM_UI0, kBaseBuildingBonus, {g_Grp->GetFrontNumberPos() - 10, kYieldLine}, ALIGN_RIGHT);
+    DrawNumber(NUM_UI0, kBaseBuildingBonus, {g_Grp->GetFrontNumberPos() - 12, kYieldLine}, ALIGN_RIGHT);
 }
 
 void DrawOrdinaryPanel(CUICtrl& controls, const _BUILDINFO& building) {
@@ -147,7 +151,7 @@ void DrawOrdinaryPanel(CUICtrl& controls, const _BUILDINFO& building) {
     DrawFrame(SPR_MAIN_BUILD2, main_build::kPanel);
     DrawFrames(SPR_MAIN_T, {main_t::kPanelLabels, main_t::kBuildingNames + building.kind - BK_FARM});
     if (HasWorker(building)) {
-        DrawShownHero(building.worker, {{749, 423}, 18, {689, 411}, main_build::kWorkerStars});
+        DrawShownHero(building.worker, {{749, 423}, 18, 846, {689, 411}, main_build::kWorkerStars});
     } else {
         FillArea({599, 180, 250, 270}, {238, 250, 255});
         DrawFrame(SPR_MAIN_T, TakesWorker(building.kind) ? main_t::kChooseWorker : main_t::kNoWorker);

@@ -24,6 +24,7 @@ void CWorldMap::SetSort() {
 void CWorldMap::DrawHeroSet() const {
     if (!stripShown) return;
     DimScreen();
+    FillArea({0, 488, kScreenWidth, 40}, {47, 29, 20});  // under the INT figures
     DrawStripBoard();
     ForEachStripCard(uiCtrl.ScrollOffset(UI_WORKER_STRIP), g_Inventory->heroCount, [this](int place, Point card) {
         const int hero = stripOrder[place];

@@ -98,7 +98,7 @@ void DrawFactionStage(CUICtrl& controls, int picked) {
 
     constexpr Point kEmblemFoot{569, 314};
     DimScreen(120);
-    DrawTitledBoard({569, 300}, {440, 340});
+    DrawTitledBoard({569, 290}, {440, 370});
     DrawFrames(SPR_LOGIN, {login::kPedestal, login::kPickedEmblems + picked - 1}, kEmblemFoot);
     DrawFrames(SPR_LOGIN_T, {login_t::kPickedFactions + picked - 1, login_t::kJoinFaction}, kEmblemFoot);
     controls.DrawButtons(kFactionButtons);
@@ -124,7 +124,7 @@ void DrawPickedHero(const CLobby& lobby) {
     const int slot = lobby.tutoHero - 1;
     const _UNITINFO& unit = g_UnitInfo->Unit(PickedUnit(lobby));
     DimScreen(120);
-    DrawTitledBoard({569, 305}, {550, 360});
+    DrawTitledBoard({574, 305}, {580, 360});
     DrawFrame(SPR_LOGIN, login::kHeroDetail);
     DrawFrame(SPR_LOGIN, login::kPedestal, {409, 320});
     DrawUnit(slot, {409, 336});
