@@ -20,7 +20,7 @@ public:
     void Initialize();
     void RunFrame() override;
     // The real-time timers: upgrades, boosts, production and the idle battle (Timers.cpp).
-    void CheckTimer();
+    static void CheckTimer();
 
     void OnTouchesBegan(std::span<const platform::Touch> touches) override;
     void OnTouchesMoved(std::span<const platform::Touch> touches) override;
