@@ -21,7 +21,9 @@ public:
     int Hold(int code, int count = 1) { return bag.InsertItem10(code, count); }
 
     static std::string Stack(int seq, int code, int quantity) {
-        return Format("cmd5002?user_seq=5&item_seq=%d&item_index=%d&item_level=1&combine_cnt=0&quantity=%d", seq, code, quantity).c_str();
+        return Format("cmd5002?user_seq=5&item_seq=%d&item_index=%d&item_level=1&combine_cnt=0&quantity=%d", seq, code,
+                      quantity)
+            .c_str();
     }
 
     CInventory& bag = *g_Inventory;
@@ -50,25 +52,32 @@ std::string Shorts(std::initializer_list<int> values) {
 
 TEST_F(Tables, RowsAreReadInTheFilesOrder) {
     const std::string kOneRow = Shorts({1, 0});
-    files.Put("unit_e.unt", kOneRow + Shorts({1, 2, 6, 4, 5, 6, 7, 8}) +
-                                Shorts({11, 0, 12, 0, 13, 0, 14, 0, 15, 0, 16, 0, 17, 0, 18, 0, 19, 0, 20, 0, 21, 0, 22, 0}) +
-                                Shorts({41}) + std::string(38, 'a') + "용");
-    files.Put("skill_e.skl", kOneRow + Shorts({90, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                               22, 23, 24, 25, 2, 27, 28, 29, 30, 1}) + "n" + Shorts({1}) + "d");
-    files.Put("item/item_e.itm", kOneRow + Shorts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 1}) + "n" + Shorts({1}) + "d");
+    files.Put("unit_e.unt",
+              kOneRow + Shorts({1, 2, 6, 4, 5, 6, 7, 8}) +
+                  Shorts({11, 0, 12, 0, 13, 0, 14, 0, 15, 0, 16, 0, 17, 0, 18, 0, 19, 0, 20, 0, 21, 0, 22, 0}) +
+                  Shorts({41}) + std::string(38, 'a') + "용");
+    files.Put("skill_e.skl", kOneRow + Shorts({90, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                               17, 18, 19, 20, 21, 22, 23, 24, 25, 2,  27, 28, 29, 30, 1}) +
+                                 "n" + Shorts({1}) + "d");
+    files.Put("item/item_e.itm", kOneRow + Shorts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 1}) +
+                                     "n" + Shorts({1}) + "d");
     SignIn();
     bag.ReloadItemData();
 
     const _UNITINFO& u = g_UnitInfo->Unit(1);
-    EXPECT_EQ(Figures(u.grade, u.skills[4], u.HP, u.ATK, u.DEF, u.SPD, u.INT, u.Avoid, u.Guard, u.Cri, u.DirectAtk, u.Regist, u.role),
+    EXPECT_EQ(Figures(u.grade, u.skills[4], u.HP, u.ATK, u.DEF, u.SPD, u.INT, u.Avoid, u.Guard, u.Cri, u.DirectAtk,
+                      u.Regist, u.role),
               Figures(6, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22));
     EXPECT_EQ(u.name.view(), std::string(38, 'a'));
     const _SKILLINFO& s = g_UnitInfo->Skill(90);
-    EXPECT_EQ(Figures(s.icon, s.castPos, s.trigger, s.chance, s.targetMode, s.targetCount, s.duration, s.power, s.healType, s.healValue),
+    EXPECT_EQ(Figures(s.icon, s.castPos, s.trigger, s.chance, s.targetMode, s.targetCount, s.duration, s.power,
+                      s.healType, s.healValue),
               Figures(2, 3, 4, 5, 6, 7, 8, 9, 12, 13));
-    EXPECT_EQ(Figures(s.buffType[1], s.buffCaster[1], s.buffAlly[1], s.buffEnemy[2], s.status, s.buffDuration[2]), Figures(18, 19, 20, 25, 27, 30));
+    EXPECT_EQ(Figures(s.buffType[1], s.buffCaster[1], s.buffAlly[1], s.buffEnemy[2], s.status, s.buffDuration[2]),
+              Figures(18, 19, 20, 25, 27, 30));
     const _ITEMDATA& i = bag.ItemData(1);
-    EXPECT_EQ(Figures(i.HP, i.INT, i.Cri, i.Guard, i.Avoid, i.DirectAtk, i.Regist, i.buy, i.sell, i.kind, i.grade, i.currency),
+    EXPECT_EQ(Figures(i.HP, i.INT, i.Cri, i.Guard, i.Avoid, i.DirectAtk, i.Regist, i.buy, i.sell, i.kind, i.grade,
+                      i.currency),
               Figures(3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17));
     EXPECT_EQ(s.description.c_str() + i.description, "dd");
     EXPECT_EQ(Figures(g_UnitInfo->grade6Count, g_UnitInfo->passiveCount, g_UnitInfo->passive[0]), Figures(1, 1, 90));
@@ -91,7 +100,8 @@ TEST_F(Tables, AMissingOrLyingFileGivesOnlyWhatItHolds) {
     files.Put("item/item_e.itm", Shorts({-1, -1}));
     EXPECT_EQ(Figures(g_UnitInfo->LoadSkillInfo(true), g_UnitInfo->LoadUnitInfo(true)), Figures(0, 1));
     bag.ReloadItemData();
-    EXPECT_EQ(Figures(g_UnitInfo->skillCount, g_UnitInfo->passiveCount, g_UnitInfo->unitCount, bag.itemDataCount), Figures(0, 0, 1, 0));
+    EXPECT_EQ(Figures(g_UnitInfo->skillCount, g_UnitInfo->passiveCount, g_UnitInfo->unitCount, bag.itemDataCount),
+              Figures(0, 0, 1, 0));
     EXPECT_EQ(Figures(bag.InsertItem(kSword, 1), bag.InsertUnit(1, true), bag.GetHeroCard(3)), Figures(-1, -1, 0));
 }
 
@@ -100,7 +110,8 @@ TEST_F(Tables, StatusIcons) {
         const int slot = g_UnitInfo->GetPassiveIconSlot(type, value);
         return slot < 0 ? -1 : g_SkillIconFileName[slot];
     };
-    EXPECT_EQ(Figures(icon(0, 1), icon(0, 0), icon(9, 0), icon(12, 5), icon(13, 0), icon(22, 0), icon(44, 1), icon(45, 1), icon(-1, 1)),
+    EXPECT_EQ(Figures(icon(0, 1), icon(0, 0), icon(9, 0), icon(12, 5), icon(13, 0), icon(22, 0), icon(44, 1),
+                      icon(45, 1), icon(-1, 1)),
               Figures(101, 125, -1, -1, 118, 87, 147, -1, -1));
     EXPECT_EQ(Figures(g_UnitInfo->GetSkillIconSlot(293), g_UnitInfo->GetSkillIconSlot(3)), Figures(242, 0));
 }
@@ -138,9 +149,10 @@ TEST_F(Bag, ItemsStackTakeRowsOrBecomeResources) {
     EXPECT_EQ(bag.InsertItem(61, 3), 0);
     bag.InsertItem(ITEM_GOLD, 500);
     bag.InsertItem(ITEM_PVP_KEY, 1);
-    EXPECT_EQ(TakeQueued(), Stack(1, 61, 2) + " " + Stack(2, kSword, 1) + " " + Stack(3, kSword, 1) + " " + Stack(1, 61, 5) +
-                                " cmd6002?user_seq=5&gold=500&update_key=77");
-    EXPECT_EQ(Figures(bag.itemCount, g_Gold, bag.CheckInsertInven(61, 99), bag.CheckInsertInven(63, 1)), Figures(3, 0, 1, 0));
+    EXPECT_EQ(TakeQueued(), Stack(1, 61, 2) + " " + Stack(2, kSword, 1) + " " + Stack(3, kSword, 1) + " " +
+                                Stack(1, 61, 5) + " cmd6002?user_seq=5&gold=500&update_key=77");
+    EXPECT_EQ(Figures(bag.itemCount, g_Gold, bag.CheckInsertInven(61, 99), bag.CheckInsertInven(63, 1)),
+              Figures(3, 0, 1, 0));
 
     g_bUpdateAllow = 0;
     bag.InsertItem(ITEM_GOLD, 500);
@@ -178,8 +190,9 @@ TEST_F(Bag, EquippingDisplacesAndReleasingReportsBoth) {
 }
 
 TEST_F(ItemUse, TicketsAndBoxesRollTheirGrade) {
-    const std::array<int, 3> kRolls[] = {{70, 39, 1}, {70, 40, 2}, {70, 70, 3}, {70, 98, 4}, {70, 199, 5}, {71, 49, 3},
-                                         {71, 50, 4}, {71, 90, 5}, {71, 99, 6}, {208, 69, 2}, {209, 0, 3}, {209, 99, 6}};
+    const std::array<int, 3> kRolls[] = {{70, 39, 1},  {70, 40, 2},  {70, 70, 3}, {70, 98, 4},
+                                         {70, 199, 5}, {71, 49, 3},  {71, 50, 4}, {71, 90, 5},
+                                         {71, 99, 6},  {208, 69, 2}, {209, 0, 3}, {209, 99, 6}};
     g_Achiev[0].code = ACH_SUMMON;
     g_Achiev[1].code = ACH_ITEM_BOX;
     for (const auto& [code, roll, grade] : kRolls) {
@@ -187,7 +200,8 @@ TEST_F(ItemUse, TicketsAndBoxesRollTheirGrade) {
         random.queued = {roll};
         const int reward = bag.Use(Hold(code));
         const bool hero = code < ITEM_GEAR_BOX;
-        EXPECT_EQ(hero ? g_UnitInfo->Unit(reward - UNIT_ITEM_BASE).grade : bag.ItemData(reward).grade, grade) << code << " " << roll;
+        EXPECT_EQ(hero ? g_UnitInfo->Unit(reward - UNIT_ITEM_BASE).grade : bag.ItemData(reward).grade, grade)
+            << code << " " << roll;
         EXPECT_EQ(TopPopup(), Figures(PK_NOTICE, hero ? share_t::kNewHero : share_t::kReward, reward, 1));
         EXPECT_THAT(TakeQueued(), testing::MatchesRegex(hero ? "cmdL003.*code=11&count=1 cmd3002.* cmd5003.*"
                                                              : "cmdL003.*code=12&count=1 cmd5002.* cmd5003.*"));
@@ -240,14 +254,16 @@ TEST_F(ItemUse, NothingIsTakenWithoutRoomOrWithoutARowToDraw) {
     for (_UNITINFO& unit : g_UnitInfo->units) unit.grade = 0;
     g_UnitInfo->passiveCount = 0;
     EXPECT_EQ(bag.Use(tickets) + bag.Use10(tickets) + bag.Use(Hold(74, 10)) + bag.Use(Hold(87)), 0);
-    EXPECT_EQ(Figures(bag.GetItemCount(70), bag.GetItemCount(74), bag.GetItemCount(87), bag.heroCount), Figures(12, 10, 1, 0));
+    EXPECT_EQ(Figures(bag.GetItemCount(70), bag.GetItemCount(74), bag.GetItemCount(87), bag.heroCount),
+              Figures(12, 10, 1, 0));
 }
 
 TEST_F(ItemUse, OneBoostRunsAtATime) {
     ASSERT_TRUE(clock.SetLocalTime("2016-05-01 10:20:30"));
     bag.Use(Hold(ITEM_FOOD_BOOST));
-    EXPECT_EQ(TakeQueued(), "cmdA002?user_seq=5&battle_type=9&tessarin_01=2&tessarin_02=116&tessarin_03=4&tessarin_04=1"
-                            "&tessarin_05=10&tessarin_06=1230 cmd5003?user_seq=5&item_seq=1");
+    EXPECT_EQ(TakeQueued(),
+              "cmdA002?user_seq=5&battle_type=9&tessarin_01=2&tessarin_02=116&tessarin_03=4&tessarin_04=1"
+              "&tessarin_05=10&tessarin_06=1230 cmd5003?user_seq=5&item_seq=1");
     EXPECT_EQ(TopKind(), -1);
     bag.Use(Hold(ITEM_STONE_BOOST));
     EXPECT_EQ(g_FastITem, (std::array<int64_t, 6>{0, -676411666}));
@@ -260,9 +276,10 @@ TEST_F(ItemUse, ABatchReportsEachRowOnce) {
     random.queued = {0, 1, 0};
     EXPECT_EQ(bag.Use10(boxes), 78);
     EXPECT_EQ(Figures(bag.useResultCount, bag.useResult[1], bag.useResultAmount[1], TopKind()), Figures(3, 79, 4, -1));
-    EXPECT_EQ(TakeQueued(), "cmd5003?user_seq=5&item_seq=1 cmd5002A?user_seq=5"
-                            "&it1sq=2&it1ix=79&it1lv=1&it1qn=5&it1cm=0&it1fs=0&g1sq=0&it1kd=u"
-                            "&it2sq=3&it2ix=78&it2lv=1&it2qn=8&it2cm=0&it2fs=0&g2sq=0&it2kd=i");
+    EXPECT_EQ(TakeQueued(),
+              "cmd5003?user_seq=5&item_seq=1 cmd5002A?user_seq=5"
+              "&it1sq=2&it1ix=79&it1lv=1&it1qn=5&it1cm=0&it1fs=0&g1sq=0&it1kd=u"
+              "&it2sq=3&it2ix=78&it2lv=1&it2qn=8&it2cm=0&it2fs=0&g2sq=0&it2kd=i");
 
     g_Achiev[0].code = ACH_SUMMON;
     bag.Use10(Hold(ITEM_HERO_TICKET, 12));
@@ -349,8 +366,9 @@ TEST_F(Timers, TheQueueIsSilentOnlyWhileNothingButBackgroundWaits) {
     EXPECT_EQ(g_HttpCtrl->silent, 0);
     Pass(10000);
     EXPECT_EQ(g_HttpCtrl->silent, 0);
-    EXPECT_THAT(TakeQueued(), testing::MatchesRegex("cmd4004.user_seq=5 cmd4006.user_seq=5 cmdL001.user_seq=5 cmdL004.user_seq=5 "
-                                                    "cmd4008.user_seq=5( cmd6002B[^ ]*){2} cmd4005[^ ]* cmd6002B[^ ]*"));
+    EXPECT_THAT(TakeQueued(),
+                testing::MatchesRegex("cmd4004.user_seq=5 cmd4006.user_seq=5 cmdL001.user_seq=5 cmdL004.user_seq=5 "
+                                      "cmd4008.user_seq=5( cmd6002B[^ ]*){2} cmd4005[^ ]* cmd6002B[^ ]*"));
 }
 
 TEST_F(Timers, TheIdleBattleEarnsByStageAndIntelligence) {

@@ -33,7 +33,9 @@ bool Eventually(Done done) {
 
 std::string Word(uint32_t word) { return {char(word), char(word >> 8), char(word >> 16), char(word >> 24)}; }
 
-std::string Frame(const std::string& payload, int type = kChatLinePacket) { return Word(payload.size()) + Word(type) + payload; }
+std::string Frame(const std::string& payload, int type = kChatLinePacket) {
+    return Word(payload.size()) + Word(type) + payload;
+}
 
 std::string Says(const std::string& message) { return R"({"result":"1","message":")" + message + "\"}"; }
 
@@ -90,7 +92,9 @@ class CountingScreen : public IProcess {
 public:
     explicit CountingScreen(int& count) : socketDowns(count) {}
     void Draw() override {}
-    int SendMess(int type, int /*a*/, int /*b*/, int /*c*/) override { return socketDowns += type == SM_SOCKET_DOWN ? 1 : 0; }
+    int SendMess(int type, int /*a*/, int /*b*/, int /*c*/) override {
+        return socketDowns += type == SM_SOCKET_DOWN ? 1 : 0;
+    }
 
 private:
     int& socketDowns;
@@ -141,11 +145,13 @@ TEST_F(ChatSocket, RegistersOnEveryConnectionAndSendsOnlyThePublicTab) {
     g_Inventory->heroes[0].unitCode = 44;
     g_HttpCtrl->SendChatting(0, "lost");
     const std::string registration = Connect();
-    EXPECT_EQ(registration, R"({"cmd":"cmd201","face_code":"44","guild_code":"0","nick_name":"용사","user_code":"7"})" "\n");
+    EXPECT_EQ(registration, R"({"cmd":"cmd201","face_code":"44","guild_code":"0","nick_name":"용사","user_code":"7"})"
+                            "\n");
     EXPECT_EQ(chat.Connect(kLoopback, peer.port), 1);
     g_HttpCtrl->SendChatting(1, "guild");
     g_HttpCtrl->SendChatting(0, "say \"hi\"");
-    EXPECT_EQ(peer.ReadMessage(), R"({"cmd":"cmd202","message":"say \"hi\"","user_code":"7"})" "\n");
+    EXPECT_EQ(peer.ReadMessage(), R"({"cmd":"cmd202","message":"say \"hi\"","user_code":"7"})"
+                                  "\n");
     chat.CloseSocket();
     EXPECT_FALSE(chat.IsConnected());
     EXPECT_EQ(peer.Read(1), "");
@@ -155,7 +161,8 @@ TEST_F(ChatSocket, RegistersOnEveryConnectionAndSendsOnlyThePublicTab) {
 TEST_F(ChatSocket, JoinedAndSplitFramesArriveInOrder) {
     Connect();
     const std::string third = Frame(Says("three"));
-    peer.Write(Frame(Says("one")) + Frame(Says("other type"), 101) + Frame("") + Frame(Says("two")) + third.substr(0, 5));
+    peer.Write(Frame(Says("one")) + Frame(Says("other type"), 101) + Frame("") + Frame(Says("two")) +
+               third.substr(0, 5));
     EXPECT_EQ(Hear(2), (Lines{"one", "two"}));
     for (const char byte : third.substr(5)) peer.Write({byte});
     // The size is counted in 16 bits.
@@ -164,7 +171,8 @@ TEST_F(ChatSocket, JoinedAndSplitFramesArriveInOrder) {
 }
 
 TEST_F(ChatSocket, ABadFrameEndsTheConnection) {
-    for (const std::string& bytes : {Frame(Says(std::string(40000, 'x'))), Word(-8) + Word(102), Word(65535) + Word(102)}) {
+    for (const std::string& bytes :
+         {Frame(Says(std::string(40000, 'x'))), Word(-8) + Word(102), Word(65535) + Word(102)}) {
         Connect();
         peer.Write(bytes);
         EXPECT_TRUE(Disconnects());

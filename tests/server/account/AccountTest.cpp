@@ -24,7 +24,8 @@ TEST_F(Account, RequestLines) {
         {[](Client c) { c.SendCheckVersion(); }, "cmdJ001"},
         {[](Client c) { c.SendCheckNotice(); }, "cmdJ002"},
         {[](Client c) { c.SendCheckNotice2(); }, "cmdJ003?lang=0"},
-        {[](Client c) { c.SendRegist("a b"); }, "cmd0001?login_key=id%26sns_kind%3d3&nick_name=a%20b&sns_kind=1&lang=0"},
+        {[](Client c) { c.SendRegist("a b"); },
+         "cmd0001?login_key=id%26sns_kind%3d3&nick_name=a%20b&sns_kind=1&lang=0"},
         {[](Client c) { c.SendLogin(false); }, "cmd0002?login_key=id%26sns_kind%3d3&sns_kind=1"},
         {[](Client c) { g_GoogleId = "57", c.SendLogin(true); }, "cmd0002?login_key=57&sns_kind=3"},
         {[](Client c) { c.SendLogin2("a@b", "p&w"); }, "cmd0002?login_key=p%26w&sns_kind=2&email=a%40b"},
@@ -33,9 +34,11 @@ TEST_F(Account, RequestLines) {
         {[](Client c) { c.SendUpdateTutorial(4); }, "cmd1003?user_seq=5&tutorial_status=2&tutorial_progress=4"},
         {[](Client c) { c.SendUpdateTutorial(1000); }, "cmd1003?user_seq=5&tutorial_status=1&tutorial_progress=0"},
         {[](Client c) { c.SendGetMainInfo(); }, "cmd8001?user_seq=5"},
-        {[](Client c) { c.SendUpdateMainInfo(1, 2, 55, 60); }, "cmd8002?user_seq=5&level=1&forces=2&max_unit=55&max_inventory=60"},
+        {[](Client c) { c.SendUpdateMainInfo(1, 2, 55, 60); },
+         "cmd8002?user_seq=5&level=1&forces=2&max_unit=55&max_inventory=60"},
         {[](Client c) { g_English = 0, c.SendChangeLang(); }, "cmdJ004?user_seq=5&lang=1"},
-        {[](Client c) { c.SendRegist2("n", "a@b", "p w"); }, "cmd0001?login_key=p%20w&nick_name=n&sns_kind=2&lang=1&email=a%40b"},
+        {[](Client c) { c.SendRegist2("n", "a@b", "p w"); },
+         "cmd0001?login_key=p%20w&nick_name=n&sns_kind=2&lang=1&email=a%40b"},
     });
 }
 
@@ -127,8 +130,8 @@ TEST_F(Account, OnboardingRegistersAndKeepsTheFaction) {
               "cmd0001?login_key=g1&nick_name=Ann&sns_kind=1&lang=0");
     EXPECT_EQ(AnswerAll(), Lines{"cmd1003?user_seq=57&tutorial_status=2&tutorial_progress=2"});
     g_HttpCtrl->SendUpdateTeam(3);
-    EXPECT_EQ(AnswerAll(),
-              (Lines{"cmd1004?user_seq=57&user_forces=3", "cmd1003?user_seq=57&tutorial_status=2&tutorial_progress=3"}));
+    EXPECT_EQ(AnswerAll(), (Lines{"cmd1004?user_seq=57&user_forces=3",
+                                  "cmd1003?user_seq=57&tutorial_status=2&tutorial_progress=3"}));
     EXPECT_EQ(Figures(g_UserForces, g_UpdateKey, g_TutorialPage), Figures(3, 3, 3));
     EXPECT_EQ(g_UserName.c_str() + SavedKey(), "Anng1");
     EXPECT_EQ(screen.messages, (Messages{{SM_ACCOUNT_READY, 1}, {SM_ACCOUNT_READY, 2}}));

@@ -128,11 +128,13 @@ TEST_F(Dispatcher, EachCommandAcceptsItsOwnResults) {
 }
 
 TEST_F(Dispatcher, NoNumberFromTheServerLeadsOutOfATable) {
-    const Lines members = Words("list ranking matchings members friends campaigns mails decks tessarins status data "
-                                "city_ranking opponent my_guild raids frag bt_st achieve guildlist guild history");
-    const Lines keys = Words("building_index building_seq building_level status rank ranking slot city_index gidx bt g1 "
-                             "g2 g_sq g_id g_lv ex_up it_1 itsq itix gnsq members tessarin_01 tessarin_index lv st grade "
-                             "max_unit max_inventory forces reward_index mail_type ct levelup_time");
+    const Lines members = Words(
+        "list ranking matchings members friends campaigns mails decks tessarins status data "
+        "city_ranking opponent my_guild raids frag bt_st achieve guildlist guild history");
+    const Lines keys = Words(
+        "building_index building_seq building_level status rank ranking slot city_index gidx bt g1 "
+        "g2 g_sq g_id g_lv ex_up it_1 itsq itix gnsq members tessarin_01 tessarin_index lv st grade "
+        "max_unit max_inventory forces reward_index mail_type ct levelup_time");
     for (const std::string value : {"-2147483648", "99999999999999999999", "-1", "5", "9", "99"}) {
         std::string fields;
         for (const std::string& key : keys) fields += ",\"" + key + "\":\"" + value + '"';
@@ -190,7 +192,8 @@ TEST_F(Scanner, CutsMembersOutOfTheAnswer) {
     for (const auto& test : kCases) {
         g_HttpCtrl->recvBuf = test.answer;
         std::vector<Point> spans(3);
-        spans.resize(g_HttpCtrl->MakeJsonBuffer("list", static_cast<int>(g_HttpCtrl->recvBuf.size()), test.mode, spans));
+        spans.resize(
+            g_HttpCtrl->MakeJsonBuffer("list", static_cast<int>(g_HttpCtrl->recvBuf.size()), test.mode, spans));
         EXPECT_EQ(spans, test.spans) << test.answer;
         EXPECT_EQ(g_HttpCtrl->arrayBuf.view(), test.cut);
     }

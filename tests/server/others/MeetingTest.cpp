@@ -16,7 +16,9 @@ namespace {
 class Meeting : public ServedTest {
 public:
     // One game lives in a process, so a player who waits keeps only the connection.
-    std::unique_ptr<CNetWorkCtrl> KeepChatOpen() { return std::exchange(g_NetWorkCtrl, std::make_unique<CNetWorkCtrl>()); }
+    std::unique_ptr<CNetWorkCtrl> KeepChatOpen() {
+        return std::exchange(g_NetWorkCtrl, std::make_unique<CNetWorkCtrl>());
+    }
 
     bool HearLines(int count) {
         return WaitUntil([&] {
@@ -24,7 +26,6 @@ public:
             return g_CurChattingPt >= count;
         });
     }
-
 };
 
 TEST_F(Meeting, TwoPlayersBefriendEachOtherShareAGuildAndChat) {
@@ -32,7 +33,9 @@ TEST_F(Meeting, TwoPlayersBefriendEachOtherShareAGuildAndChat) {
     const Player bob{.nick = "용사 밥", .account = "bob", .heroes = {{17}}};
     const int annSeq = Register(ann).userSeq;
     const int bobSeq = Register(bob).userSeq;
-    const auto friendRow = [](int seq) { return IndexWhere(g_Friend, [&](const auto& row) { return row.userSeq == seq; }); };
+    const auto friendRow = [](int seq) {
+        return IndexWhere(g_Friend, [&](const auto& row) { return row.userSeq == seq; });
+    };
 
     LogIn(ann);
     g_HttpCtrl->SendRequestFrindName(bob.nick), g_HttpCtrl->SendCreateGuild("참나무}]", annSeq, 7, 1);
@@ -90,11 +93,13 @@ TEST_F(Meeting, TheComputerPlayersFillEveryTable) {
     LogIn({});
     Client client = *g_HttpCtrl;
     client.SendPvpState(), client.SendPvpMatch2(g_UserCode), client.SendRecommandGuild(), client.SendFriendRecommand();
-    client.SendGetPowerGameInfo(), client.SendPowerGameRank(2), client.SendPowerGameAreaInfo(18), client.SendGetCampaignList();
+    client.SendGetPowerGameInfo(), client.SendPowerGameRank(2), client.SendPowerGameAreaInfo(18),
+        client.SendGetCampaignList();
     Flush();
     EXPECT_EQ(Figures(g_PvpRankCnt, g_MyRank.ranking, g_GuildInfoCnt), Figures(50, 51, 3));
-    for (const int64_t figure : Figures(g_PvPRank[49].hero, g_PvPRival[4].userSeq, g_GuildInfo[2].members, g_Friend[2].hero,
-                                        g_PowerGameWinner[17], g_PowerGameRank[0].hero, g_PowerCityCnt, g_FriendMyCampgin[2].goal)) {
+    for (const int64_t figure :
+         Figures(g_PvPRank[49].hero, g_PvPRival[4].userSeq, g_GuildInfo[2].members, g_Friend[2].hero,
+                 g_PowerGameWinner[17], g_PowerGameRank[0].hero, g_PowerCityCnt, g_FriendMyCampgin[2].goal)) {
         EXPECT_GT(figure, 0);
     }
 
@@ -107,7 +112,8 @@ TEST_F(Meeting, TheComputerPlayersFillEveryTable) {
     client.SendPvpResult2(PVP_WON), client.SendPvpState(), client.SendPVPHistory();
     client.SendPowerGameMatch(1), client.SendPowerGameWin(RB_AREA, 1), client.SendDenyFrind(1);
     client.SendCampaignResult(campaign.campaignSeq, campaign.goal), client.SendGetCampaignReward(campaign.campaignSeq);
-    client.SendGetCampaignList(), client.SendFriendCampaignInfo(rival.userSeq), client.SendGuildRequestIn(g_GuildInfo[0].guildSeq, 0);
+    client.SendGetCampaignList(), client.SendFriendCampaignInfo(rival.userSeq),
+        client.SendGuildRequestIn(g_GuildInfo[0].guildSeq, 0);
     Flush();
     EXPECT_EQ(Figures(g_MyRank.ranking, g_PvpKey, g_AreaKey), Figures(rival.score, 19, 99));
     EXPECT_THAT(g_Histroy[0].c_str(), testing::HasSubstr(std::string("defeated ") + rival.nick.c_str()));
@@ -130,14 +136,17 @@ TEST_F(Meeting, RaidsAreEnteredScoredAndRanked) {
     client.SendRaidResult(900000000), client.SendGuildRaidResult(800000000), client.SendAreaRaidResult(700000000);
     client.SendGetRaidRank();
     Flush();
-    EXPECT_EQ(Figures(g_PersonRaidCount, g_GuildRaidCount, g_AreaRaidCount, g_PersonRaidScore), Figures(1, 1, 1, 900000000));
+    EXPECT_EQ(Figures(g_PersonRaidCount, g_GuildRaidCount, g_AreaRaidCount, g_PersonRaidScore),
+              Figures(1, 1, 1, 900000000));
     EXPECT_EQ(g_PvPRank[0].nick, "Tester");
     client.SendGetGuildRaidRank(), client.SendGetGuildRaidState(g_GuildSeq);
     Flush();
-    EXPECT_EQ(Figures(g_PvPRank[0].guildSeq, g_PvPRank[0].damage, g_RaidPersonInfo[0].damage), Figures(1, g_GuildRaidScore, 800000000));
+    EXPECT_EQ(Figures(g_PvPRank[0].guildSeq, g_PvPRank[0].damage, g_RaidPersonInfo[0].damage),
+              Figures(1, g_GuildRaidScore, 800000000));
     client.SendGetAreaRaidRank(), client.SendGetAreaRaidState(g_UserForces);
     Flush();
-    EXPECT_EQ(Figures(g_PvpRankCnt, g_PvPRank[0].forcesOrEmblem, g_RaidPersonInfo[0].damage), Figures(3, g_UserForces, 700000000));
+    EXPECT_EQ(Figures(g_PvpRankCnt, g_PvPRank[0].forcesOrEmblem, g_RaidPersonInfo[0].damage),
+              Figures(3, g_UserForces, 700000000));
 }
 
 }  // namespace

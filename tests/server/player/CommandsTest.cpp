@@ -36,7 +36,8 @@ TEST_F(PlayerCommands, BaseAndResourceRequests) {
     ExpectRequests({
         {[](Client c) { c.SendGetBuildInfo(); }, "cmd2001?user_seq=5"},
         {[](Client c) { c.SendUpdateBuildInfo(7, 2, 13, 27, 1, -1); },
-         "cmd2002?user_seq=5&building_seq=7&building_index=2&location_x=13&location_y=27&tessarin_seq=0&building_level=1"},
+         "cmd2002?user_seq=5&building_seq=7&building_index=2&location_x=13&location_y=27&tessarin_seq=0&building_level="
+         "1"},
         {[](Client c) { c.SendDestroyBuild(7); }, "cmd2003?user_seq=5&building_seq=7"},
         {[](Client c) { c.SendUpdateBuild(3, 8, 1); }, "cmd2005?user_seq=5&building_index=3&status=1"},
         {[](Client c) { c.SendUpdateBuild(3, 8, 0); }, "cmd2005?user_seq=5&building_index=3&building_level=8&status=0"},
@@ -44,7 +45,8 @@ TEST_F(PlayerCommands, BaseAndResourceRequests) {
         {[](Client c) { c.SendUpdateResoruce(0, 1), c.SendUpdateResoruce(8, 1); }, ""},
         {[](Client c) { c.SendResouceAll(1, 2, 3, 4, 5); },
          "cmd6002A?user_seq=5&gold=1&diamond=0&lumber=2&jewel=0&food=3&gem=4&stone=5&update_key=77"},
-        {[](Client c) { c.SendResouceAll2(1, 2, 3, 4, 5, 1); }, "cmd6002B?user_seq=5&g=1&d=0&l=2&j=0&f=3&gm=4&s=5&uk=77&lg=1"},
+        {[](Client c) { c.SendResouceAll2(1, 2, 3, 4, 5, 1); },
+         "cmd6002B?user_seq=5&g=1&d=0&l=2&j=0&f=3&gm=4&s=5&uk=77&lg=1"},
         {[](Client c) { c.SendUpdateResarchState(2, 3, 4); }, "cmd7002?user_seq=5&level_20_level=4"},
         {[](Client c) { c.SendUpdateResarchState(0, 3, 0); }, "cmd7002?user_seq=5&level_05_effect=2"},
         {[](Client c) { c.SendUpdateResarchState(5, 1, 1), c.SendUpdateResarchState(0, 0, 0); }, ""},
@@ -72,7 +74,8 @@ TEST_F(PlayerCommands, CollectionAndDeckRequests) {
         {[](Client c) { c.SendDeleteUnitList(kTwo, 2); }, "cmd3003A?user_seq=5&gsq_list=4,9"},
         {[](Client c) { c.SendSummon(kCodes, kTwo, 2, 0); }, "cmd3004?user_seq=5&pay=g&g1sq=4&g1ix=31&g2sq=9&g2ix=32"},
         {[](Client c) { c.SendGetSummonReward(); }, "cmd3006?user_seq=5"},
-        {[](Client c) { c.SendHeroCombine(1, 2, 3, 4, 5, -6); }, "cmd3007?user_seq=5&itm_sq=1&itm_qt=2&gd_up=3&gd_idx=4&gd_rm=5&gem=-6"},
+        {[](Client c) { c.SendHeroCombine(1, 2, 3, 4, 5, -6); },
+         "cmd3007?user_seq=5&itm_sq=1&itm_qt=2&gd_up=3&gd_idx=4&gd_rm=5&gem=-6"},
         {[](Client c) { c.SendInsertItem2(1); },
          "cmd5002?user_seq=5&item_seq=13&item_index=2&item_level=6&combine_cnt=2&quantity=1&tessarin_seq=102&fsn=4"},
         {[](Client c) { c.SendInsertItemList(kRows, 2); },
@@ -81,9 +84,11 @@ TEST_F(PlayerCommands, CollectionAndDeckRequests) {
         {[](Client c) { c.SendDeleteItemList(kTwo, 1); }, "cmd5004?user_seq=5&item_seq_list=4"},
         {[](Client c) { c.SendGetPartyList(7); }, "cmdA001?user_seq=5&battle_type=7"},
         {[](Client c) { c.UpdateFastParty(); },
-         "cmdA002?user_seq=5&battle_type=2&tessarin_01=102&tessarin_02=0&tessarin_03=101&tessarin_04=0&tessarin_05=0&tessarin_06=0"},
+         "cmdA002?user_seq=5&battle_type=2&tessarin_01=102&tessarin_02=0&tessarin_03=101&tessarin_04=0&tessarin_05=0&"
+         "tessarin_06=0"},
         {[](Client c) { c.UpdateMainHero(); },
-         "cmdA002?user_seq=5&battle_type=4&tessarin_01=102&tessarin_02=2&tessarin_03=0&tessarin_04=0&tessarin_05=0&tessarin_06=0"},
+         "cmdA002?user_seq=5&battle_type=4&tessarin_01=102&tessarin_02=2&tessarin_03=0&tessarin_04=0&tessarin_05=0&"
+         "tessarin_06=0"},
         {[](Client c) { c.SendGetDetailPartyInfo(7, 44); }, "cmdB002?user_seq=44&battle_type=7"},
         {[](Client c) { c.SendUpdateDetailParytyInfo(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16); },
          "cmdB003?user_seq=5&battle_type=1&tessarin_index=2&slot=3&lv=4&forces=5&skill_01=6&atk=7&def=8&critical=9"
@@ -96,7 +101,8 @@ TEST_F(PlayerCommands, BattleMailAndMissionRequests) {
     ExpectRequests({
         {[](Client c) { c.SendCheckBattle(2); }, "cmd4001?user_seq=5&battle_type=2"},
         {[](Client c) { c.SendStartBattle(1, 23, 3); }, "cmd4002?user_seq=5&battle_type=1&stage=23&difficulty=3"},
-        {[](Client c) { c.SendStartBattle(2, 203, 1); }, "cmd4002?user_seq=5&battle_type=2&stage=203&difficulty=1&battle_start_time=1"},
+        {[](Client c) { c.SendStartBattle(2, 203, 1); },
+         "cmd4002?user_seq=5&battle_type=2&stage=203&difficulty=1&battle_start_time=1"},
         {[](Client c) { c.SendEndBattle(8, 1); }, "cmd4003?user_seq=5&battle_seq=8&battle_kind=1"},
         {[](Client c) { c.SendBuyKey(1), c.SendBuyKey(2), c.SendBuyKey(3), c.SendBuyKey(4); },
          "cmd4005?user_seq=5&fb_lt=1 cmd4005?user_seq=5&ab_lt=1 cmd4005?user_seq=5&av_lt=1"},
@@ -141,12 +147,16 @@ TEST_F(PlayerCommands, APartyGoesOutWithItsStats) {
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_THAT(lines[0], HasSubstr("cmdA002?user_seq=5&battle_type=13&tessarin_01=0&tessarin_02=102&tessarin_03=0"));
     const CUnitCtrl& stats = *g_UnitCtrl;
-    EXPECT_THAT(lines[1], testing::StartsWith(Format(
-        "cmdB003B?user_seq=5&bt=13&gdx1=0&slt1=1&frc1=3&sk1_1=0&at1=0&df1=0&cr1=0&dn1=0&sp1=0&rs1=0&hp1=0&drt1=0&it1=0&av1=0"
-        "&gdx2=2&slt2=2&frc2=3&sk1_2=1081&at2=%d&df2=%d&cr2=%d&dn2=%d&sp2=%d&rs2=%d&hp2=%d&drt2=%d&it2=%d&av2=%d&gdx3=0",
-        stats.GetTotalAtk2(1), stats.GetTotalDef2(1), stats.GetTotalCri2(1), stats.GetTotalGuard2(1), stats.GetTotalSPD2(1),
-        stats.GetTotalRegist2(1), stats.GetTotalHP2(1), stats.GetTotalDirectAtk2(1), stats.GetTotalINT2(1),
-        stats.GetTotatlAvoid2(1)).c_str()));
+    EXPECT_THAT(lines[1],
+                testing::StartsWith(Format("cmdB003B?user_seq=5&bt=13&gdx1=0&slt1=1&frc1=3&sk1_1=0&at1=0&df1=0&cr1=0&"
+                                           "dn1=0&sp1=0&rs1=0&hp1=0&drt1=0&it1=0&av1=0"
+                                           "&gdx2=2&slt2=2&frc2=3&sk1_2=1081&at2=%d&df2=%d&cr2=%d&dn2=%d&sp2=%d&rs2=%d&"
+                                           "hp2=%d&drt2=%d&it2=%d&av2=%d&gdx3=0",
+                                           stats.GetTotalAtk2(1), stats.GetTotalDef2(1), stats.GetTotalCri2(1),
+                                           stats.GetTotalGuard2(1), stats.GetTotalSPD2(1), stats.GetTotalRegist2(1),
+                                           stats.GetTotalHP2(1), stats.GetTotalDirectAtk2(1), stats.GetTotalINT2(1),
+                                           stats.GetTotatlAvoid2(1))
+                                        .c_str()));
     EXPECT_THAT(lines[1], testing::EndsWith("&av6=0"));
     EXPECT_EQ(g_UpdatePvp, 1);
 }
@@ -159,9 +169,11 @@ TEST_F(PlayerCommands, BuildingsArriveOneAtATime) {
         const _BUILDNETDATA& b = g_BuildNetKey;
         seen.push_back(Figures(mess.type, b.buildingIndex, b.buildingSeq, b.worker, b.locationX, b.locationY));
     };
-    Receive("CMD2001", Success("list", R"([{"building_index":"2","building_seq":"9","tessarin_seq":"103","location_x":"13",)"
-                                       R"("location_y":"27"},{"building_index":"3","building_seq":"2","tessarin_seq":"50"}])"));
-    EXPECT_EQ(seen, (std::vector<Numbers>{{SM_BUILDING_RECORD, 2, 9, 2, 13, 27}, {SM_BUILDING_RECORD, 3, 2, -1, 0, 0}}));
+    Receive("CMD2001",
+            Success("list", R"([{"building_index":"2","building_seq":"9","tessarin_seq":"103","location_x":"13",)"
+                            R"("location_y":"27"},{"building_index":"3","building_seq":"2","tessarin_seq":"50"}])"));
+    EXPECT_EQ(seen,
+              (std::vector<Numbers>{{SM_BUILDING_RECORD, 2, 9, 2, 13, 27}, {SM_BUILDING_RECORD, 3, 2, -1, 0, 0}}));
     EXPECT_EQ(Figures(g_BuildSeq, g_resouceTime), Figures(10, -125));
     Receive("CMD2001", Success("list", "[]"));
     EXPECT_EQ(Figures(g_BuildSeq, g_resouceTime), Figures(10, 125));
@@ -187,16 +199,19 @@ TEST_F(PlayerCommands, UpgradesGoOnOrFinishWhileThePlayerIsAway) {
     ASSERT_TRUE(clock.SetLocalTime("2025-06-01 00:10:00"));
     for (const auto& test : kCases) {
         Receive("CMD2004", Format(R"({"result":"1","list":[{"building_index":"20"},{"building_index":"0",)"
-                                  R"("building_level":"%d","status":"1","levelup_time":"%s"}]})", test.level, test.began));
+                                  R"("building_level":"%d","status":"1","levelup_time":"%s"}]})",
+                                  test.level, test.began));
         EXPECT_EQ(Figures(g_BuildingLv[0], g_UpgradeTimer[0], g_UserLv),
-                  Figures(test.levelAfter, test.left, std::clamp(test.level, 1, 50))) << test.began;
+                  Figures(test.levelAfter, test.left, std::clamp(test.level, 1, 50)))
+            << test.began;
         const auto report = Format("cmd2005?user_seq=5&building_index=0&building_level=%d&status=0", test.levelAfter);
         EXPECT_EQ(TakeQueued(), test.left < 0 ? report.c_str() : "");
     }
 }
 
 TEST_F(PlayerCommands, AnswersOverwriteTheBalances) {
-    Receive("CMD6001", R"({"result":"1","gold":"1","diamond":"2","lumber":"3","food":"4","gem":"5","stone":"6","lp":"70"})");
+    Receive("CMD6001",
+            R"({"result":"1","gold":"1","diamond":"2","lumber":"3","food":"4","gem":"5","stone":"6","lp":"70"})");
     EXPECT_EQ(AllBalances(), Figures(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(g_resouceTime, 70);
     Receive("CMD6002", R"({"result":"0","resource":"lumber","balance":"350"})");
@@ -215,10 +230,12 @@ TEST_F(PlayerCommands, AnswersOverwriteTheBalances) {
 }
 
 TEST_F(PlayerCommands, TheListsTurnSequenceNumbersIntoIndexes) {
-    Receive("CMD3001A", Success("list", R"([{"g_sq":"3","g_id":"8","g_lv":"75","ex_up":"1","sl_lk":"1","rbth":"4","fsn":"5"},)"
-                                        R"({"g_sq":"7","g_id":"1","g_lv":"9","it_1":"15","it_2":"99"}])"));
-    Receive("CMD5001A", Success("list", R"([{"itsq":"40","itix":"0"},{"itsq":"14","itix":"1","gnsq":"7"},)"
-                                        R"({"itsq":"15","itix":"1","itlv":"2","qn":"1","cmb":"3","fsn":"4","gnsq":"7"}])"));
+    Receive("CMD3001A",
+            Success("list", R"([{"g_sq":"3","g_id":"8","g_lv":"75","ex_up":"1","sl_lk":"1","rbth":"4","fsn":"5"},)"
+                            R"({"g_sq":"7","g_id":"1","g_lv":"9","it_1":"15","it_2":"99"}])"));
+    Receive("CMD5001A",
+            Success("list", R"([{"itsq":"40","itix":"0"},{"itsq":"14","itix":"1","gnsq":"7"},)"
+                            R"({"itsq":"15","itix":"1","itlv":"2","qn":"1","cmb":"3","fsn":"4","gnsq":"7"}])"));
     const CInventory& bag = *g_Inventory;
     EXPECT_EQ(Figures(bag.heroCount, bag.nextHeroSeq, bag.itemCount, bag.nextItemSeq), Figures(2, 8, 2, 41));
     const _INVENHERO& wolf = bag.heroes[0];  // of grade 2
@@ -258,7 +275,8 @@ TEST_F(PlayerCommands, DecksRestorePartiesAndStoredValues) {
     EXPECT_EQ(g_Inventory->fastParty, (std::array{1, 2, -1, -1}));
     EXPECT_EQ(g_RaidPartyList, (std::array{kEmptyParty, Party{-1, 1, -1, -1, -1, -1}, Party{0, -1, -1, -1, -1, -1}}));
     EXPECT_EQ(g_FastITem, (std::array<int64_t, 6>{0, -676411666}));
-    EXPECT_EQ(Figures(g_Inventory->leaderHero, g_AreaLevel, g_AdWaitTime, g_InfinityFloor), Figures(2, 3, -676411665, 31));
+    EXPECT_EQ(Figures(g_Inventory->leaderHero, g_AreaLevel, g_AdWaitTime, g_InfinityFloor),
+              Figures(2, 3, -676411665, 31));
     Receive("CMDA001", R"({"result":"1","battle_type":"11","tessarin_01":"6"})");
     EXPECT_EQ(g_InfinityFloor, 6);
 }
@@ -269,8 +287,8 @@ TEST_F(PlayerCommands, ClearedStagesOpenTheCampaign) {
         Numbers position;  // world, stage, difficulty
         Numbers open;      // stages of each difficulty
     } kCases[] = {
-        {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}},    {{25, 0, 0}, {3, 6, 0}, {26, 0, 0}},
-        {{79, 0, 0}, {1, 1, 1}, {80, 1, 0}},  {{80, 5, 0}, {1, 6, 1}, {81, 6, 0}},
+        {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}},     {{25, 0, 0}, {3, 6, 0}, {26, 0, 0}},
+        {{79, 0, 0}, {1, 1, 1}, {80, 1, 0}},   {{80, 5, 0}, {1, 6, 1}, {81, 6, 0}},
         {{80, 80, 0}, {1, 1, 2}, {81, 81, 1}}, {{5000, 3, -50}, {1, 4, 1}, {100, 4, 0}},
     };
     for (const auto& test : kCases) {
@@ -284,16 +302,18 @@ TEST_F(PlayerCommands, ClearedStagesOpenTheCampaign) {
 }
 
 TEST_F(PlayerCommands, AnOpponentsPartyStartsTheBattle) {
-    const std::string answer = Success(
-        "tessarins", R"([{"slot":"3","tessarin_index":"7","hp":"1","atk":"2","def":"3","spd":"4","ints":"5","avoid":"6",)"
-                     R"("defence":"7","critical":"8","directatk":"9","resist":"10","lv":"0","skill_01":"1081"},)"
-                     R"({"slot":"7","tessarin_index":"7"},{"slot":"1","tessarin_index":"65543"}])");
+    const std::string answer =
+        Success("tessarins",
+                R"([{"slot":"3","tessarin_index":"7","hp":"1","atk":"2","def":"3","spd":"4","ints":"5","avoid":"6",)"
+                R"("defence":"7","critical":"8","directatk":"9","resist":"10","lv":"0","skill_01":"1081"},)"
+                R"({"slot":"7","tessarin_index":"7"},{"slot":"1","tessarin_index":"65543"}])");
     g_BattleState = BS_PVP;
     Receive("CMDB002", answer);
     const _UNITINFO& u = g_OppBattleInfo[2];
     EXPECT_EQ(Figures(u.HP, u.ATK, u.DEF, u.SPD, u.INT, u.Avoid, u.Guard, u.Cri, u.DirectAtk, u.Regist),
               Figures(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
-    EXPECT_EQ(Figures(u.code, u.level, u.skills[4], g_OppBattleInfo[0].code, NextState), Figures(7, 1, 1081, 0, PS_NONE));
+    EXPECT_EQ(Figures(u.code, u.level, u.skills[4], g_OppBattleInfo[0].code, NextState),
+              Figures(7, 1, 1081, 0, PS_NONE));
     EXPECT_EQ(screen.messages, Messages{{SM_PVP_RIVAL_DECK}});
     g_BattleState = BS_FRIEND;
     Receive("CMDB002", answer);
@@ -306,11 +326,12 @@ TEST_F(PlayerCommands, TheLobbyStateCarriesEveryCounter) {
                        g_HeroPiece[99], g_PersonRaidCount, g_GuildRaidCount, g_AreaRaidCount, g_GuildRaidScore);
     };
     const Numbers expected{3, 4, 5, 6, -1, 10, 1, 42, 2, 1, 0, 5000000000};
-    Receive("CMD4011",
-            R"({"result":"0","fr_ct":"3","bt_st":[{"bt":"2","st":"103","bst":"2016-05-01 10:20:30"},)"
-            R"({"bt":"1","st":"55","bst":"2017-01-01 00:00:00"}],"ky_ct":{"fb_lt":"4","ab_lt":"5","av_lt":"6"},)"
-            R"("dgn":{"if_pd":"3","mr_pd":"0","dc_pd":"1"},"frag":[{"gidx":"100","cnt":"42"},{"gidx":"101","cnt":"1"}],)"
-            R"("raid":{"id_ct":"2","gd_ct":"1","fc_ct":"0","gd_pt":"5000000000"}})");
+    Receive(
+        "CMD4011",
+        R"({"result":"0","fr_ct":"3","bt_st":[{"bt":"2","st":"103","bst":"2016-05-01 10:20:30"},)"
+        R"({"bt":"1","st":"55","bst":"2017-01-01 00:00:00"}],"ky_ct":{"fb_lt":"4","ab_lt":"5","av_lt":"6"},)"
+        R"("dgn":{"if_pd":"3","mr_pd":"0","dc_pd":"1"},"frag":[{"gidx":"100","cnt":"42"},{"gidx":"101","cnt":"1"}],)"
+        R"("raid":{"id_ct":"2","gd_ct":"1","fc_ct":"0","gd_pt":"5000000000"}})");
     EXPECT_EQ(counters(), expected);
     EXPECT_EQ(Figures(g_AutoWorldIdx, g_AutoStage, g_AutoTimer, g_bAutoPlay), Figures(1, 3, -676411666, 1));
     EXPECT_EQ(screen.messages, Messages{});
@@ -345,11 +366,14 @@ TEST_F(PlayerCommands, KeysAndPlays) {
 }
 
 TEST_F(PlayerCommands, OnlyRewardMailHasContent) {
-    Receive("CMDH001", Success("mails", R"([{"mail_seq":"8","mail_type":"2","title":"no","status":"0"},)"
-                                        R"({"mail_seq":"9","mail_type":"1","reward_index":"0","resource":"jewel","amount":"5",)"
-                                        R"("title":"[선물]","sent_time":"today","contents":"}],{","status":"1"}])"));
-    EXPECT_EQ(Figures(g_MailCnt, g_NewMail, g_Mail[0].mailSeq, g_Mail[1].rewardItem, g_Mail[1].amount), Figures(2, 0, 8, 92, 5));
-    EXPECT_EQ((Lines{g_Mail[0].title.c_str(), g_Mail[1].title.c_str(), g_Mail[1].sentTime.c_str(), g_Mail[1].contents.c_str()}),
+    Receive("CMDH001",
+            Success("mails", R"([{"mail_seq":"8","mail_type":"2","title":"no","status":"0"},)"
+                             R"({"mail_seq":"9","mail_type":"1","reward_index":"0","resource":"jewel","amount":"5",)"
+                             R"("title":"[선물]","sent_time":"today","contents":"}],{","status":"1"}])"));
+    EXPECT_EQ(Figures(g_MailCnt, g_NewMail, g_Mail[0].mailSeq, g_Mail[1].rewardItem, g_Mail[1].amount),
+              Figures(2, 0, 8, 92, 5));
+    EXPECT_EQ((Lines{g_Mail[0].title.c_str(), g_Mail[1].title.c_str(), g_Mail[1].sentTime.c_str(),
+                     g_Mail[1].contents.c_str()}),
               (Lines{"", "[선물]", "today", "}],{"}));
     Receive("CMDH001", Success("mails", ListOf(60, R"({"mail_seq":"#","mail_type":"1","status":"0"})")));
     EXPECT_EQ(Figures(g_MailCnt, g_NewMail, g_Mail[49].mailSeq), Figures(50, 1, 50));
@@ -369,8 +393,9 @@ TEST_F(PlayerCommands, TheDailyRewardIsClaimedWhenItIsDue) {
 }
 
 TEST_F(PlayerCommands, MissionsKeepTwelveRowsAndTheirProgress) {
-    const std::string list = ListOf(14, R"({"achievement_code":"#","complete_count":"1","complete_goal":"3",)"
-                                        R"("reward_index":"94","reward_quantity":"70000","comment":"Win #","status":"0"})");
+    const std::string list =
+        ListOf(14, R"({"achievement_code":"#","complete_count":"1","complete_goal":"3",)"
+                   R"("reward_index":"94","reward_quantity":"70000","comment":"Win #","status":"0"})");
     Receive("CMDJ005", R"({"result":"1","new_mail":"1","achieve":)" + list + "}");
     Receive("CMDL003", R"({"result":"1","achievement_code":"12","complete_count":"3","status":"1"})");
     const _ACHIEVDATA& last = g_Achiev[11];

@@ -38,7 +38,8 @@ TEST_F(RoundTrip, AFullCollectionIsTheSameAfterANewLogin) {
     Client client = *g_HttpCtrl;
     bag.heroCapacity = bag.itemCapacity = 200;
     client.SendUpdateMainInfo(1, g_UserForces, 200, 200);
-    for (const int code : {ITEM_GOLD_BOOST, ITEM_BIG_FOOD_PACK, ITEM_GEAR_BOX, ITEM_HERO_TICKET}) bag.InsertItem(code, 12);
+    for (const int code : {ITEM_GOLD_BOOST, ITEM_BIG_FOOD_PACK, ITEM_GEAR_BOX, ITEM_HERO_TICKET})
+        bag.InsertItem(code, 12);
     bag.Use(0), bag.Use10(2), bag.Use10(3), bag.UseALL(1);
     const int summoned[] = {5, 6, 7};
     bag.InsertUnit2(summoned, 3, 1);
@@ -93,7 +94,8 @@ TEST_F(RoundTrip, AFullCollectionIsTheSameAfterANewLogin) {
     g_HttpCtrl->SendGetBuildInfo();
     Flush();
     const _BUILDNETDATA& farm = g_BuildNetKey;
-    EXPECT_EQ(Figures(farm.buildingIndex, farm.locationX, farm.locationY, farm.worker, g_BuildSeq), Figures(BK_FARM, 13, 27, 150, 3));
+    EXPECT_EQ(Figures(farm.buildingIndex, farm.locationX, farm.locationY, farm.worker, g_BuildSeq),
+              Figures(BK_FARM, 13, 27, 150, 3));
     EXPECT_LE(g_resouceTime, -600);
 }
 
@@ -102,14 +104,17 @@ TEST_F(RoundTrip, TheDaysCountersComeBackAsTheyWereSpent) {
     Register(player);
     LogIn(player);
     Client client = *g_HttpCtrl;
-    client.SendStartBattle(RB_CAMPAIGN, 11, 1), client.SendStartBattle(RB_CAMPAIGN, 11, 1), client.SendBuyKey(KEY_DUNGEON);
+    client.SendStartBattle(RB_CAMPAIGN, 11, 1), client.SendStartBattle(RB_CAMPAIGN, 11, 1),
+        client.SendBuyKey(KEY_DUNGEON);
     client.SendStartBattle(RB_AUTO, 203, 1);
     client.SendUseDuengenKey(DUNGEON_MEMORY), client.SendUseDuengenKey(DUNGEON_DICE);
     client.SendHeroDuengStart(1), client.SendUpdateHeroDuengState(3, 40);
     Flush();
     EXPECT_EQ(Figures(g_DungeonKey, g_Diamond, g_MemoryKey, g_DiceKey), Figures(199, 95, 9, 1));
     const int64_t autoStart = g_AutoTimer;
-    const auto counters = [] { return Figures(g_DungeonKey, g_InfinityKey, g_MemoryKey, g_DiceKey, g_HeroRechargeCnt, g_HeroPiece[2]); };
+    const auto counters = [] {
+        return Figures(g_DungeonKey, g_InfinityKey, g_MemoryKey, g_DiceKey, g_HeroRechargeCnt, g_HeroPiece[2]);
+    };
 
     LogIn(player);
     g_HttpCtrl->SendGetKeyInfo();
