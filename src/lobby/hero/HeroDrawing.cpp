@@ -46,12 +46,11 @@ void CHeroWindow::DrawList() {
 }
 
 void CHeroWindow::DrawSortButtons() {
-    for (const int sort : kSorts) ui.Draw(UI_HERO_SORT + sort);
+    for (const int sort : kSorts) ui.Draw(SortButton(sort));
 }
 
 void CHeroWindow::DrawDetail() {
-    DimScreen();
-    DrawPanel(share::kWoodPanel, {493, 278}, {966, 420});
+    DrawPanel(share::kWoodPanel, {493, 280}, {966, 414});
     DrawStrip();
     DrawSortButtons();
     DrawStage();

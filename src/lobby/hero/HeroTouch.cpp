@@ -77,7 +77,7 @@ void CHeroWindow::TouchSkillsPage(int x, int y) {
 }
 
 void CHeroWindow::TouchSortButtons(int x, int y) {
-    for (const int sort : kSorts) ui.TouchIn(UI_HERO_SORT + sort, x, y);
+    for (const int sort : kSorts) ui.TouchIn(SortButton(sort), x, y);
 }
 
 // Every control may hear of the release: only one that took the touch-down acts on it.

@@ -116,11 +116,10 @@ void CHeroWindow::SetSort(int type, int forCodex, int compact) {
     sortType = type;
     Point at = compact ? kDetailSortRow : kListSortRow;
     for (const int sort : kSorts) {
-        ui.Destroy(UI_HERO_SORT + sort);
+        ui.Destroy(SortButton(sort));
         if (forCodex && sort == HS_INDEX) continue;
         const int picture = sort == type ? share2::kSortButtonChosen : share2::kSortButton;
-        ui.CreateButton(
-            {UI_HERO_SORT + sort, at, {SPR_SHARE2, picture}, {SPR_SHARE2_T, share2_t::kSortCaptions + sort}});
+        ui.CreateButton({SortButton(sort), at, {SPR_SHARE2, picture}, {SPR_SHARE2_T, share2_t::kSortCaptions + sort}});
         at.x += kSortPitch;
     }
 

@@ -49,6 +49,8 @@ enum HeroControl {
 
 enum HeroSort { HS_INDEX = 0, HS_GRADE = 1, HS_ATK = 3, HS_DEF = 4, HS_SPD = 5, HS_INT = 6 };
 
+constexpr int SortButton(int sort) { return UI_HERO_SORT + sort; }
+
 // The middles of the six equipment sockets.
 inline constexpr std::array<int32_t, kEquipSlots> InvenX{621, 749, 879, 621, 879, 749};
 inline constexpr std::array<int32_t, kEquipSlots> InvenY{240, 190, 240, 346, 346, 393};
@@ -110,6 +112,7 @@ public:
     int32_t mode = MODE_LIST;
     int32_t touchDown = -1;  // y in the list, x in the detail view
     int32_t selected = 0;    // a hero index; in the catalogue a row of the unit table
+    CUICtrl ui;
     bool statsOpen = false;
     int32_t codex = 0;
     int32_t tab = TAB_SKILLS;
@@ -196,6 +199,4 @@ private:
     int RemoveMaterial();
     void FinishMerge();
     void DrawMergePanel(int title, int hint, const MergePrice& price) const;
-
-    CUICtrl ui;
 };

@@ -25,6 +25,8 @@ constexpr Bonus kBonuses[] = {
 };
 
 constexpr int kTextSize = 14;
+constexpr int kSmallTextSize = 12;
+constexpr size_t kMostLetters = 42;  // that the box holds in a line of the usual size
 constexpr int kBookLineLength = 22;
 constexpr Rgb kNameRed{255, 104, 88};
 
@@ -71,6 +73,8 @@ void DrawItemBox(int item, Point middle, int bookTextY) {
                              kBookLineLength);
     } else {
         DrawLabel(ItemRow(item).name, kTextSize, name, ALIGN_LEFT, kNameRed);
-        DrawLabel(BonusLine(item), kTextSize, middle + Point{-150, 30}, ALIGN_LEFT);
+        const StatLine bonuses = BonusLine(item);
+        const bool tooWide = g_English != 0 && bonuses.size() > kMostLetters;
+        DrawLabel(bonuses, tooWide ? kSmallTextSize : kTextSize, middle + Point{-150, 30}, ALIGN_LEFT);
     }
 }

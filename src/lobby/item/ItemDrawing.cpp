@@ -77,7 +77,7 @@ void CItemWindow::Draw() {
 
     // Of the list, only the tabs can be touched while an item is selected.
     const bool selection = SelectedItem() >= 0;
-    if (selection) DimScreen(150);
+    if (selection) DimScreen(110);
     DrawTabs();
     if (selection) DrawSelection();
     if (g_Inventory->useResultCount > 0) DrawUseResults();
@@ -107,6 +107,7 @@ void CItemWindow::DrawCell(int cell, Point at) const {
 void CItemWindow::DrawSelection() {
     if (enhancePanel) return DrawEnhancePanel();
     if (combinePanel) return DrawCombinePanel();
+    if (itemTab == ITAB_BOOKS) DrawPanel(share::kDetailPanel, {569, 426}, {128, 96});  // a tray for its one button
     DrawSeletItemInfo(SelectedItem(), kCentre.x, kCentre.y);
     if (itemTab == ITAB_USE || itemTab == ITAB_PIECES) {
         DrawLabel(ItemRow(SelectedItem()).description, 14, {413, 344}, ALIGN_LEFT);
@@ -116,9 +117,11 @@ void CItemWindow::DrawSelection() {
 }
 
 void CItemWindow::DrawSeletItemInfo(int item, int x, int y) {
-    DrawItemBox(item, {x, y}, 350);
     const _INVENITEM* held = g_Inventory->Item(item);
-    if (held == nullptr || held->wearer < 0) return;
+    const bool worn = held != nullptr && held->wearer >= 0;
+    if (worn) DrawPanel(share::kDetailPanel, {x - 212, y - 18}, {136, 164});
+    DrawItemBox(item, {x, y}, 350);
+    if (!worn) return;
     DrawPortrait(g_Inventory->HeroUnitCode(held->wearer), {x - 270, y - 90});
     ui.Draw(UI_ITEM_RELEASE);
 }

@@ -131,13 +131,12 @@ void CItemWindow::CombineExecute() {
     const int grade = ItemRow(SelectedItem()).grade;
     const int points = Points();
     const std::vector<int> fed = MarkedSeqs(materials, materialMarks);
-    const bool transforms = !awakenMode && points == kMaxPoints;
+    const bool transformed = !awakenMode && points == kMaxPoints;
     const std::vector<int> candidates = ItemsOfGrade(grade + 1);
-    if (transforms && candidates.empty()) return;
+    if (transformed && candidates.empty()) return;
     if (!PayForFeeding(PriceOfFeeding(grade, pickedCount))) return;
 
     DiscardItems(fed);
-    transformed = transforms;
     const int row = FindItemBySeq(seq);
     _INVENITEM* item = g_Inventory->Item(row);
     if (item == nullptr) return BackToList();

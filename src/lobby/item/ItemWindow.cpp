@@ -51,7 +51,7 @@ constexpr bool IsUsedSingly(int code) {
 
 void CItemWindow::Load() {
     g_Inventory->useResultCount = 0;
-    optionDiamond = optionBoost = transformed = false;
+    optionDiamond = optionBoost = false;
     materialCount = 0;
     g_Grp->LoadSprite(SPR_INVEN, "lobby/inven");
     g_Grp->LoadSprite(SPR_INVEN_T, "lobby/inven_t_k");

@@ -84,8 +84,7 @@ public:
     int32_t pickedCount = 0;
     int32_t materialTouchDown = -1;
     int32_t rowHeight = 92;
-    bool transformed = false;  // the last combine made a new item
-    bool awakenMode = false;   // the selected item is of the top grade
+    bool awakenMode = false;  // the selected item is of the top grade
     bool saleMode = false;
     Marks itemSaleMarks{};  // by place in `itemList`
 

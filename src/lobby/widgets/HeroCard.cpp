@@ -43,6 +43,7 @@ void DrawPortrait(int unitCode, Point card, bool pulsing) {
 
 void DrawUnitCard(int unitCode, int stars, Point card, bool pulsing) {
     DrawPortrait(unitCode, card, pulsing);
+    DrawFrame(SPR_UNITINFO, unitinfo::kStarBed, card + kStarRow);
     DrawStars(stars, card + kStarRow);
 }
 

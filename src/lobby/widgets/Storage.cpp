@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kSlotsPrice = 50;
 constexpr int kSlotsBought = 5;
-constexpr int kBoardRim = 8;  // left visible around the title bar
+constexpr int kBoardRim = 8;   // left visible around the title bar
+constexpr int kLightDim = 70;  // the balances behind stay readable
+constexpr int kBoardTop = 88;
 constexpr Point kCountSlash{219, 132};
 
 }  // namespace
@@ -29,16 +31,18 @@ void DrawTitledBoard(int width, int top, int bottom) {
 }
 
 void DrawStorageBoard(int bottom) {
-    DimScreen();
-    DrawTitledBoard(888, 96, bottom);
+    DimScreen(kLightDim);
+    // It reaches a little higher than other boards, to cover the lobby's clock.
+    DrawPanel(share::kWoodPanel, {kCentre.x, (kBoardTop + bottom) / 2}, {888, bottom - kBoardTop});
+    DrawBar(share::kTitleBar, {kCentre.x, 132}, {860, 56});
     DrawPanel(share::kDarkPanel, {kCentre.x, 366}, {848, 388});
 }
 
 void DrawStorageCount(int count, int capacity) {
     DrawFrame(SPR_UNITINFO, unitinfo::kCountPlate);
-    DrawNumber(NUM_UI1, count, kCountSlash + Point{-5, 0}, ALIGN_RIGHT);
+    DrawNumber(NUM_UI1, count, kCountSlash + Point{-2, 0}, ALIGN_RIGHT);
     DrawFrame(SPR_NUMBER, number::kFixedSlash, kCountSlash);
-    DrawNumber(NUM_UI1, capacity, kCountSlash + Point{5, 0}, ALIGN_LEFT);
+    DrawNumber(NUM_UI1, capacity, kCountSlash + Point{10, 0}, ALIGN_LEFT);
 }
 
 void BuySlots(int32_t& capacity) {
