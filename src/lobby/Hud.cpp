@@ -1,5 +1,7 @@
 #include "lobby/Hud.h"
 
+#include <algorithm>
+
 #include "core/ItemCodes.h"
 #include "core/Timers.h"
 #include "core/Util.h"
@@ -68,10 +70,8 @@ void DrawBoosts() {
         if (g_FastITem[boost] == 0) continue;
         g_Grp->DrawImage2(ItemImage(ITEM_GOLD_BOOST + boost), 1039, 80, kOpaque, CF_BRIGHTEN,
                           g_Util->GetDelay(40, 1, true) / 4, FLIP_NONE, ANCHOR_TOP_LEFT);
-        int minutes = 0;
-        int seconds = 0;
-        g_Util->MakeTimeFormat2(kBoostSeconds - int64_t{g_ItemRemainTime}, nullptr, &minutes, &seconds);
-        DrawLabel(Format("%d:%d", minutes, seconds), 20, {1084, 180});
+        const int left = kBoostSeconds - std::clamp(g_ItemRemainTime, 0, kBoostSeconds);
+        DrawLabel(Format("%d:%d", left / 60, left % 60), 20, {1084, 180});
     }
 }
 

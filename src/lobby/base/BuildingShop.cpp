@@ -27,7 +27,11 @@ void LockFullTerritory(CUICtrl& controls) {
 // A sentence, and the word that completes it.
 void DrawDescription(int kind, Point at) {
     const auto draw = [at](int sentence, int word) { DrawFrames(SPR_BUILD_T, {sentence, word}, at); };
-    if (TakesWorker(kind)) return draw(build_t::kAboutProduction, build_t::kResources + kind - BK_FARM);
+    if (TakesWorker(kind)) {
+        DrawFrame(SPR_BUILD_T, build_t::kAboutProduction, at);
+        // The hot spot of these words suits the building panel, which shows them too.
+        return DrawFrame(SPR_BUILD_T, build_t::kResources + kind - BK_FARM, at + Point{-24, 0});
+    }
     if (kind >= BK_DEF2) return draw(build_t::kAboutStatue, build_t::kStatueStats + kind - BK_DEF2);
     if (kind >= BK_GOLD_RATE) return draw(build_t::kAboutRate, build_t::kRates + kind - BK_GOLD_RATE);
     // The words end with speed, whereas the buildings begin with it.
@@ -51,7 +55,7 @@ void DrawBuildingCard(int kind, Point at, bool turned) {
     if (kind >= BK_DEF2) DrawFrame(SPR_BUILD_T, build_t::kOneStatue, at);
     if (turned || IsSoldOut(kind)) DrawFrame(SPR_BUILD, build::kCardVeil, at);
     if (turned) DrawDescription(kind, at);
-    if (IsSoldOut(kind)) DrawFrame(SPR_BUILD_T, build_t::kBuilt, at);
+    if (IsSoldOut(kind)) return DrawFrame(SPR_BUILD_T, build_t::kBuilt, at);
     DrawCardPrice(g_BuildPrice[kind - 1], at);
 }
 }  // namespace

@@ -111,7 +111,7 @@ void DrawTeam() {
         DrawFrame(SPR_LOGIN, login::kHeroStand, {x, 320});
         DrawFrame(SPR_LOGIN, login::kPedestal, {x, 370});
         DrawUnit(slot, {x, 380});
-        DrawLabel(g_UnitCtrl->units[slot].Row().name, 17, {x, 448});
+        DrawLabel(g_UnitCtrl->units[slot].Row().name, 15, {x, 448});
     }
     DrawFrames(SPR_LOGIN_T, {login_t::kHeroTitle, login_t::kHeroPrompt, login_t::kHeroHint}, {569, 330});
     DrawFrame(SPR_LOGIN_T, login_t::kMoreHeroes);

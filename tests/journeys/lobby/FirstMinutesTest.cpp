@@ -1,6 +1,7 @@
 // A new player's way from the title through the onboarding and the tutorial.
 
 #include <atomic>
+#include <random>
 
 #include "battle/Game.h"
 #include "battle/UnitCtrl.h"
@@ -245,6 +246,37 @@ TEST_F(FirstMinutes, StrayTapsOnlyBringReminders) {
     EXPECT_THAT(g_TempBuildPos, ElementsAre(11, 33));
     EXPECT_EQ(g_Inventory->heroCount, 1);
     EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
+TEST_F(FirstMinutes, AnImpatientPlayerCannotGetStuckOrLoseAnything) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        host.account = "impatient" + std::to_string(seed);
+        StartOnNewPhone();
+        Press(UI_TITLE_PLATFORM);
+        EnterFromTitle();
+        ChooseNickname(host.account);
+        ChooseFactionAndHero();
+
+        // Taps on any button in sight, without waiting for the last tap's effect.
+        std::minstd_rand dice(seed);
+        for (int taps = 0; taps < 20000 && !g_bUpdateAllow; ++taps) {
+            const Point at =
+                Buttons().empty() || dice() % 4 == 0 ? kSky : Buttons()[dice() % Buttons().size()].Middle();
+            TouchDown(at);
+            TouchUp(at);
+            Wait(static_cast<int>(1 + dice() % 8));
+        }
+        ASSERT_TRUE(g_bUpdateAllow) << State();
+        Wait(20);
+        Settle();
+        const Possessions before = Owned();
+        EXPECT_EQ(before.heroes.size(), 2U);
+        Relogin();
+        EXPECT_EQ(Owned().heroes, before.heroes);
+        EXPECT_EQ(Owned().items, before.items);
+        EXPECT_EQ(Owned().buildings, before.buildings);
+    }
 }
 
 TEST_F(FirstMinutes, TheOnboardingRefusesBadNamesAndResumesWhereItWasLeft) {
