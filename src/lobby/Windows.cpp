@@ -9,6 +9,9 @@
 #include "lobby/option/OptionWindow.h"
 #include "lobby/shop/ShopWindow.h"
 #include "lobby/shop/SummonWindow.h"
+#include "social/PowerGameWindow.h"
+#include "social/PvpWindow.h"
+#include "social/RaidWindow.h"
 
 template <typename Window>
 void CLobby::Attach(Window*& field, LobbyWindow number, CloseCode closeCode) {
@@ -23,6 +26,9 @@ void CLobby::CreateWindows() {
     Attach(itemWindow, LW_ITEM, CLOSE_ITEM);
     Attach(researchWindow, LW_RESEARCH, CLOSE_RESEARCH);
     Attach(battleWindow, LW_CAMPAIGN, CLOSE_CAMPAIGN);
+    Attach(pvpWindow, LW_PVP, CLOSE_PVP);
+    Attach(powerGameWindow, LW_AREA, CLOSE_AREA);
+    Attach(raidWindow, LW_RAID);
     Attach(shopWindow, LW_SHOP, CLOSE_SHOP);
     Attach(summonWindow, LW_SUMMON, CLOSE_SUMMON);
     Attach(optionWindow, LW_OPTION, CLOSE_OPTION);

@@ -22,6 +22,14 @@ struct _CITYRANKDATA {
 // One figure for each faction, in the order of the server's keys.
 using FactionFigures = std::array<int32_t, kFactions>;
 
+// Of the totals and the rates, the server lists factions 2 and 3 the other way round.
+constexpr int32_t FigureOf(const FactionFigures& figures, int faction) {
+    constexpr std::array<int, kFactions> kPlace{0, 2, 1};
+    return faction >= 1 && faction <= kFactions ? figures[kPlace[faction - 1]] : 0;
+}
+
+inline constexpr int kGoldPerArea = 10;  // what each area that a faction holds adds to its players' production
+
 extern FactionFigures g_PowerGameScore;
 extern std::array<int32_t, kAreas> g_PowerGameWinner;  // by area - 1: the faction that holds it, 0 none
 extern std::array<FactionFigures, kAreas> g_PowerCurPoint;

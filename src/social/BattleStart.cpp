@@ -56,6 +56,6 @@ void CBattleStart::Draw() const {
     g_UnitCtrl->units[kRivalSlot].MoveTo({1019 + offset, 380});
     g_UnitCtrl->Draw(kOwnSlot, kOpaque, 0);
     g_UnitCtrl->Draw(kRivalSlot, kOpaque, 1);
-    DrawLabel(name, kNameSize, {253 - offset, 328}, ALIGN_LEFT);
-    DrawLabel(rivalName, kNameSize, {762 + offset, 333}, ALIGN_LEFT);
+    DrawFittedLabel(name, kNameSize, 206, {253 - offset, 328}, ALIGN_LEFT);
+    DrawFittedLabel(rivalName, kNameSize, 182, {762 + offset, 333}, ALIGN_LEFT);
 }

@@ -8,6 +8,8 @@
 #include "lobby/widgets/Formation.h"
 #include "lobby/widgets/HeroOrder.h"
 #include "lobby/widgets/HeroStrip.h"
+#include "server/Decks.h"
+#include "server/HttpCtrl.h"
 #include "toolkit/Notices.h"
 #include "toolkit/Paint.h"
 
@@ -25,6 +27,12 @@ void DrawBoard() {
 }
 
 }  // namespace
+
+void UploadPvpPartyOnce() {
+    if (g_UpdatePvp != 0) return;
+    const Party& heroes = g_PvpPartyList;
+    g_HttpCtrl->UpDateDetailParty(DECK_PVP, heroes[0], heroes[1], heroes[2], heroes[3], heroes[4], heroes[5]);
+}
 
 void PartyArrangement::SetArrange(Party& edited) {
     arranging = true;

@@ -7,6 +7,11 @@
 #include "core/Inventory.h"
 #include "toolkit/UICtrl.h"
 
+inline constexpr int UI_PVP_PARTY_STRIP = 202;  // in the arena and in the territory war
+
+// Others fight the arena party by its stored stats, so the first visit since the launch brings them up to date.
+void UploadPvpPartyOnce();
+
 // The view in which a competitive party is picked: its six positions above, a strip of every owned hero below.
 // While `arranging` is set, its window draws it last and gives it every touch.
 class PartyArrangement {

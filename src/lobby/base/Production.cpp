@@ -10,16 +10,10 @@
 
 namespace {
 constexpr int kMostBonus = 60;
-constexpr int kGoldPerArea = 10;
 
 int64_t Raised(int64_t amount, int64_t percent) { return Saturate(amount) * (100 + percent) / 100; }
 
-// The server lists the scores of factions 2 and 3 the other way round.
-int64_t FactionGold() {
-    constexpr int kScoreOfFaction[kFactions] = {0, 2, 1};
-    if (!InRange(g_UserForces, 1, kFactions)) return 0;
-    return int64_t{kGoldPerArea} * g_PowerGameScore[kScoreOfFaction[g_UserForces - 1]];
-}
+int64_t FactionGold() { return int64_t{kGoldPerArea} * FigureOf(g_PowerGameScore, g_UserForces); }
 }  // namespace
 
 int WorkerYield(int hero) { return g_UnitCtrl->GetTotalINT3(hero) / 100 + 1; }
