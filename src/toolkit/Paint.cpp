@@ -1,5 +1,7 @@
 #include "toolkit/Paint.h"
 
+#include <algorithm>
+
 #include "toolkit/Placement.h"
 
 void DrawFrame(int sheet, int frame, Point at) { g_Grp->SpriteBlt(sheet, frame, at.x, at.y); }
@@ -18,6 +20,13 @@ void DrawLabel(std::string_view text, int size, Point at, int align, Rgb color) 
 }
 
 int LabelWidth(std::string_view text, int size) { return static_cast<int>(TheRenderer().Measure({text, {}, size}).x); }
+
+void DrawFittedLabel(std::string_view text, int size, int width, Point at, int align, Rgb color) {
+    constexpr int kSmallest = 12;
+    if (const int natural = LabelWidth(text, size); natural > width) size = std::max(kSmallest, size * width / natural);
+    while (!text.empty() && LabelWidth(text, size) > width) text = CutUtf8(text, text.size() - 1);
+    DrawLabel(text, size, at, align, color);
+}
 
 void FillArea(const Rect& area, Rgb color, int alpha) {
     g_Grp->FillRectAlpha(area.x, area.y, area.width, area.height, color.r, color.g, color.b, alpha);

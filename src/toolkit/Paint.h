@@ -16,6 +16,8 @@ void DrawNumber(int style, int64_t value, Point at, int align = ALIGN_CENTRE);
 // Sets the text size, which then stays, and draws one line.
 void DrawLabel(std::string_view text, int size, Point at, int align = ALIGN_CENTRE, Rgb color = kWhite);
 int LabelWidth(std::string_view text, int size);
+// For what players typed: smaller until it fits the width, and cut short if even small letters are too wide.
+void DrawFittedLabel(std::string_view text, int size, int width, Point at, int align, Rgb color = kWhite);
 void FillArea(const Rect& area, Rgb color, int alpha = kOpaque);
 void DimScreen(int alpha = 175);
 
