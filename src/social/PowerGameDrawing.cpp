@@ -98,9 +98,10 @@ void CPowerGameWindow::DrawPopup() {
     for (const int x : {419, 719}) DrawPanel(share::kDarkPanel, {x, 340}, {280, 230});
 
     DrawFrame(SPR_CONTROL, control::kRates, kRates);
-    DrawFrames(SPR_CONTROL_T,
-               {control_t::kRatesHeading, control_t::kFirstFaction, control_t::kSecondFaction, control_t::kThirdFaction},
-               kRates);
+    DrawFrames(
+        SPR_CONTROL_T,
+        {control_t::kRatesHeading, control_t::kFirstFaction, control_t::kSecondFaction, control_t::kThirdFaction},
+        kRates);
     for (int place = 0; place < kFactions; ++place) {
         DrawNumber(NUM_UI1, FigureOf(g_PowerGameRate, place + 1), {499, 291 + 49 * place}, ALIGN_RIGHT);
     }

@@ -35,7 +35,10 @@ constexpr ButtonDef kPopupButtons[] = {
     {UI_AREA_POPUP_CLOSE, {859, 144}, {SPR_SHARE, share::kClose}},
 };
 constexpr ButtonDef Tab(int tab) {
-    return {UI_AREA_TAB + tab, kCentre, {SPR_CONTROL, control::kTabs + tab}, {SPR_CONTROL_T, control_t::kTabCaptions + tab}};
+    return {UI_AREA_TAB + tab,
+            kCentre,
+            {SPR_CONTROL, control::kTabs + tab},
+            {SPR_CONTROL_T, control_t::kTabCaptions + tab}};
 }
 constexpr ButtonDef kRankingButtons[] = {
     {UI_AREA_RANKING_CLOSE, {789, 100}, {SPR_SHARE, share::kClose}}, Tab(0), Tab(1), Tab(2)};

@@ -26,8 +26,24 @@ enum AreaMode { AREA_MAP = 0, AREA_POPUP = 1, AREA_INTRO = 2, AREA_RANKING = 3 }
 
 // The middle of each area on the map. The server numbers them from 1.
 inline constexpr std::array<Point, kAreas> AreaPt{{
-    {165, 155}, {185, 304}, {354, 355}, {208, 448}, {370, 154}, {392, 493}, {600, 173}, {801, 263}, {890, 431},
-    {982, 307}, {954, 219}, {789, 146}, {628, 298}, {799, 558}, {726, 419}, {545, 374}, {525, 547}, {462, 243},
+    {165, 155},
+    {185, 304},
+    {354, 355},
+    {208, 448},
+    {370, 154},
+    {392, 493},
+    {600, 173},
+    {801, 263},
+    {890, 431},
+    {982, 307},
+    {954, 219},
+    {789, 146},
+    {628, 298},
+    {799, 558},
+    {726, 419},
+    {545, 374},
+    {525, 547},
+    {462, 243},
 }};
 
 // The territory war: three factions score points in eighteen areas by beating each other's arena parties.

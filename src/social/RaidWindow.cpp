@@ -53,9 +53,18 @@ void CRaidWindow::Load() {
 
     for (int kind = 0; kind < kRaids; ++kind) {
         const ButtonDef buttons[] = {
-            {UI_RAID_ARRANGE + kind, kCentre, {SPR_RAID, raid::kPartyButtons + kind}, {SPR_RAID_T, raid_t::kPartyCaptions + kind}},
-            {UI_RAID_START + kind, BoardPoint(kind), {SPR_DUNGEON, dungeon::kEnterButton}, {SPR_RAID_T, raid_t::kStartCaption}},
-            {UI_RAID_RANKING + kind, BoardPoint(kind), {SPR_DUNGEON, dungeon::kRankingButton}, {SPR_RAID_T, raid_t::kRankingCaption}},
+            {UI_RAID_ARRANGE + kind,
+             kCentre,
+             {SPR_RAID, raid::kPartyButtons + kind},
+             {SPR_RAID_T, raid_t::kPartyCaptions + kind}},
+            {UI_RAID_START + kind,
+             BoardPoint(kind),
+             {SPR_DUNGEON, dungeon::kEnterButton},
+             {SPR_RAID_T, raid_t::kStartCaption}},
+            {UI_RAID_RANKING + kind,
+             BoardPoint(kind),
+             {SPR_DUNGEON, dungeon::kRankingButton},
+             {SPR_RAID_T, raid_t::kRankingCaption}},
         };
         ui.CreateButtons(buttons);
     }
@@ -152,7 +161,8 @@ bool CRaidWindow::OnMessage(CLobby& /*lobby*/, int type, int /*a*/, int /*b*/) {
     switch (type) {
         case SM_RAID_RANKING: CreateLongRanking(ui, g_PvpRankCnt); return true;
         case SM_RAID_MEMBERS:
-            ui.CreateScroll(UI_SHORT_RANKING, kShortRankingView, AXIS_Y, g_RaidPersonCnt * kShortRowPitch - kMembersInView);
+            ui.CreateScroll(UI_SHORT_RANKING, kShortRankingView, AXIS_Y,
+                            g_RaidPersonCnt * kShortRowPitch - kMembersInView);
             return true;
         default: return false;
     }
