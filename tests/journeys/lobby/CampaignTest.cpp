@@ -166,6 +166,16 @@ TEST_F(Campaign, OnlyOpenStagesWorldsAndDifficultiesCanBeChosen) {
     EXPECT_THAT(chooseOnMap({414, 20}), ElementsAre(0, 3, 7));
 }
 
+TEST_F(Campaign, TheHeroWindowLeadsBack) {
+    Open(Company());
+    Press(UI_CAMPAIGN_HEROES);
+    EXPECT_EQ(Window(), LW_HERO);
+    Press(CLOSE_HERO);
+    EXPECT_EQ(Window(), LW_CAMPAIGN);
+    Press(UI_CAMPAIGN_CLOSE);
+    EXPECT_EQ(Window(), LW_NONE);
+}
+
 TEST_F(Campaign, TheIdleBattleRunsOnAndIsCollectedLater) {
     Open(Company());
     EXPECT_FALSE(FindButton(UI_CAMPAIGN_COLLECT)->enabled);
