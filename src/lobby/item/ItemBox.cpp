@@ -25,8 +25,7 @@ constexpr Bonus kBonuses[] = {
 };
 
 constexpr int kTextSize = 14;
-constexpr int kSmallTextSize = 12;
-constexpr size_t kMostLetters = 42;  // that the box holds in a line of the usual size
+constexpr int kLineWidth = 318;
 constexpr int kBookLineLength = 22;
 constexpr Rgb kNameRed{255, 104, 88};
 
@@ -73,8 +72,6 @@ void DrawItemBox(int item, Point middle, int bookTextY) {
                              kBookLineLength);
     } else {
         DrawLabel(ItemRow(item).name, kTextSize, name, ALIGN_LEFT, kNameRed);
-        const StatLine bonuses = BonusLine(item);
-        const bool tooWide = g_English != 0 && bonuses.size() > kMostLetters;
-        DrawLabel(bonuses, tooWide ? kSmallTextSize : kTextSize, middle + Point{-150, 30}, ALIGN_LEFT);
+        DrawFittedLabel(BonusLine(item), kTextSize, kLineWidth, middle + Point{-150, 30}, ALIGN_LEFT);
     }
 }
