@@ -19,7 +19,8 @@ function(write_frame_header frameList header)
   cmake_path(GET frameList STEM sheet)
   file(READ "${frameList}" source)
   string(REGEX MATCHALL "\n[0-9]+(-[0-9]+)?[ \t]+[a-z][a-z0-9_]*" entries "\n${source}")
-  set(text "// Generated from ${sheet}.frames.\n#pragma once\n\nnamespace frames::${sheet} {\n")
+  string(REGEX REPLACE "^friend$" "friends" space "${sheet}") # a keyword cannot name a namespace
+  set(text "// Generated from ${sheet}.frames.\n#pragma once\n\nnamespace frames::${space} {\n")
   foreach(entry IN LISTS entries)
     string(REGEX MATCH "([0-9]+)-?([0-9]*)[ \t]+(.+)" _ "${entry}")
     set(first "${CMAKE_MATCH_1}")
@@ -31,7 +32,7 @@ function(write_frame_header frameList header)
       string(APPEND text "inline constexpr int k${name}Count = ${count};\n")
     endif()
   endforeach()
-  string(APPEND text "}\nnamespace ${sheet} = frames::${sheet};\n")
+  string(APPEND text "}\nnamespace ${space} = frames::${space};\n")
   file(CONFIGURE OUTPUT "${header}" CONTENT "${text}" @ONLY)  # left untouched when nothing changed
 endfunction()
 

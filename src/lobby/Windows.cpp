@@ -9,9 +9,14 @@
 #include "lobby/option/OptionWindow.h"
 #include "lobby/shop/ShopWindow.h"
 #include "lobby/shop/SummonWindow.h"
+#include "social/ChatWindow.h"
+#include "social/MailWindow.h"
+#include "social/MissionWindow.h"
 #include "social/PowerGameWindow.h"
 #include "social/PvpWindow.h"
 #include "social/RaidWindow.h"
+#include "social/friends/FriendWindow.h"
+#include "social/guild/GuildWindow.h"
 
 template <typename Window>
 void CLobby::Attach(Window*& field, LobbyWindow number, CloseCode closeCode) {
@@ -24,6 +29,11 @@ void CLobby::CreateWindows() {
     // A window without a close code closes itself at once.
     Attach(heroWindow, LW_HERO, CLOSE_HERO);
     Attach(itemWindow, LW_ITEM, CLOSE_ITEM);
+    Attach(guildWindow, LW_GUILD, CLOSE_GUILD);
+    Attach(friendWindow, LW_FRIEND, CLOSE_FRIEND);
+    Attach(mailWindow, LW_MAIL, CLOSE_MAIL);
+    Attach(missionWindow, LW_MISSION, CLOSE_MISSION);
+    Attach(chatWindow, LW_CHAT);
     Attach(researchWindow, LW_RESEARCH, CLOSE_RESEARCH);
     Attach(battleWindow, LW_CAMPAIGN, CLOSE_CAMPAIGN);
     Attach(pvpWindow, LW_PVP, CLOSE_PVP);

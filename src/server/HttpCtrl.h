@@ -277,6 +277,7 @@ public:
     void SendCheckAchieve();
     void SendCheckAchieve2();
     void SendGetAchieve(int code);
+    bool IsClaimingAchieve() const;  // such a request waits for its answer
 
     // Chat, which travels over its own socket (Chat.cpp)
     void SendRegistInfo();

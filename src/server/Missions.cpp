@@ -92,6 +92,11 @@ int CHttpCtrl::RecvChekcAchieve2(Answer answer) {
 
 void CHttpCtrl::SendGetAchieve(int code) { Queue(UserCommand("CMDL005").Add("achievement_code", code)); }
 
+bool CHttpCtrl::IsClaimingAchieve() const {
+    return std::any_of(entries.begin() + current, entries.begin() + count,
+                       [](const QueueEntry& entry) { return entry.cmd == "CMDL005"; });
+}
+
 int CHttpCtrl::RecvGetAchieve(Answer answer) {
     if (Result(answer) == RC_OK) PostMess(SM_ACHIEVE_PAID);
     return RC_OK;
