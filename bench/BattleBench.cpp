@@ -10,6 +10,8 @@ namespace {
 constexpr int kStage = 60;
 constexpr int kHeroLevel = 40;  // an even match for it
 
+bool IsOver() { return static_cast<const CGame&>(*g_Proc).IsOver(); }
+
 void StartBattle(drive::Driver& driver) {
     g_SelectBattleIdx = kStage;
     SetProcess(PS_BATTLE);
@@ -23,13 +25,15 @@ void BattleFrame(benchmark::State& state) {
     player.heroes.clear();
     for (const int unit : {104, 107, 111, 106, 108, 115}) player.heroes.push_back({unit, kHeroLevel});
     drive::Problem problem = driver.Prepare();
+    if (problem.empty() && !drive::Store(*driver.server, player)) problem = "the player could not be stored";
     if (problem.empty()) problem = driver.EnterLobby(player);
     if (!problem.empty()) return state.SkipWithError(problem.c_str());
 
     StartBattle(driver);
+    if (IsOver()) return state.SkipWithError("there was nobody to fight");
     for (auto _ : state) {
         driver.Wait();
-        if (!static_cast<const CGame&>(*g_Proc).IsOver()) continue;
+        if (!IsOver()) continue;
         state.PauseTiming();
         StartBattle(driver);
         state.ResumeTiming();
