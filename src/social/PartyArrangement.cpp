@@ -19,8 +19,8 @@ constexpr int kFormationTop = 146;
 
 void DrawBoard() {
     DimScreen();
-    DrawPanel(share::kWoodPanel, {569, 291}, {800, 460});
-    DrawBar(share::kTitleBar, {569, 291}, {782, 452});
+    DrawPanel(share::kWoodPanel, {569, 305}, {800, 488});
+    DrawBar(share::kTitleBar, {569, 305}, {782, 480});
     DrawFrame(SPR_SHARE, share::kTitleOrnamentLeft, {349, 94});
     DrawFrame(SPR_SHARE, share::kTitleOrnamentRight, {789, 94});
     DrawFrame(SPR_EXPLORE_T, explore_t::kPartyTitle, {569, 352});
@@ -65,7 +65,7 @@ void PartyArrangement::Draw() {
     if (!arranging) return;
     DrawBoard();
     DrawFormation(party, kFormationTop);
-    DrawFrame(SPR_EXPLORE_T, explore_t::kPartyNotes, {569, 360});
+    DrawFrame(SPR_EXPLORE_T, explore_t::kPartyNotes, {569, 354});
     ui.DrawButtons(buttons);
     DrawStripBoard();
     ForEachStripCard(ui.ScrollOffset(strip), g_Inventory->heroCount, [this](int place, Point card) {

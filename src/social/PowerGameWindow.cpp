@@ -42,7 +42,8 @@ constexpr ButtonDef Tab(int tab) {
 }
 constexpr ButtonDef kRankingButtons[] = {
     {UI_AREA_RANKING_CLOSE, {789, 100}, {SPR_SHARE, share::kClose}}, Tab(0), Tab(1), Tab(2)};
-constexpr ButtonDef kArrangeButtons[] = {{UI_AREA_ARRANGE_DONE, {829, 310}, {SPR_GUILD, guild::kDoneButton}}};
+constexpr ButtonDef kArrangeButtons[] = {
+    {UI_AREA_ARRANGE_DONE, {829, 310}, {SPR_GUILD, guild::kDoneButton}, {SPR_CONTROL_T, control_t::kDoneCaption}}};
 
 constexpr int kAreaReach = 30;  // how far from its middle an area takes a touch
 constexpr int kRankingScroll = 612;

@@ -33,7 +33,8 @@ constexpr ButtonDef kChoiceButtons[] = {
     {UI_PVP_CHOICE_CLOSE, {889, 40}, {SPR_SHARE, share::kClose}},
     {UI_PVP_NEW_CANDIDATES, {569, 230}, {SPR_FIGHT, fight::kRefreshButton}, {SPR_PVP_T, pvp_t::kRefreshCaption}},
 };
-constexpr ButtonDef kArrangeButtons[] = {{UI_PVP_ARRANGE_DONE, {569, 377}, {SPR_FIGHT, fight::kDoneButton}}};
+constexpr ButtonDef kArrangeButtons[] = {
+    {UI_PVP_ARRANGE_DONE, {569, 377}, {SPR_FIGHT, fight::kDoneButton}, {SPR_PVP_T, pvp_t::kDoneCaption}}};
 
 // These two views have only a picture of a close button.
 constexpr Rect kHistoryClose = Rect::Between(835, 893, 94, 148);

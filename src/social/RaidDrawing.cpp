@@ -14,8 +14,10 @@ namespace {
 
 void DrawRankingRow(int view, const _RANKDATA& side, int y) {
     const Point middle{569, y + 152};
-    DrawLongRow(middle, side.ranking, side.nick, 195);
-    DrawNumber(NUM_UI1, side.damage, {849, y + 154}, ALIGN_RIGHT);
+    DrawLongRow(middle, side.ranking, side.nick, 185);
+    const Point damage{849, y + 154};
+    DrawFrame(SPR_RAID, raid::kRowDamagePlate, damage);
+    DrawNumber(NUM_UI1, side.damage, damage, ALIGN_RIGHT);
     if (view == RANK_PLAYERS) return DrawLongRowPlayer(middle, side.hero, side.forcesOrEmblem);
 
     if (view == RANK_GUILDS) {
@@ -50,7 +52,7 @@ void CRaidWindow::DrawRaid(RaidKind kind) {
     ui.Draw({UI_RAID_ARRANGE + index, UI_RAID_START + index, UI_RAID_RANKING + index});
     DrawNumber(NUM_UI1, RaidCount(kind), {208 + shift, 460}, ALIGN_RIGHT);
     DrawFrame(SPR_NUMBER, number::kSmallSlash, {218 + shift, 460});
-    DrawNumber(NUM_UI1, kDailyRaidEntries, {228 + shift, 460}, ALIGN_LEFT);
+    DrawNumber(NUM_UI1, kDailyRaidEntries, {238 + shift, 460}, ALIGN_LEFT);
     DrawNumber(NUM_UI2, RaidScore(kind), {286 + shift, 150}, ALIGN_RIGHT);
 }
 

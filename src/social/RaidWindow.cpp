@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "frames/dungeon.h"
 #include "frames/fight.h"
+#include "frames/pvp_t.h"
 #include "frames/raid.h"
 #include "frames/raid_t.h"
 #include "frames/share.h"
@@ -22,7 +23,8 @@ constexpr ButtonDef kRankingButtons[] = {
 };
 constexpr ButtonDef kRewardsClose{UI_RAID_REWARDS_CLOSE, {839, 160}, {SPR_SHARE, share::kClose}};
 constexpr ButtonDef kMembersClose{UI_RAID_MEMBERS_CLOSE, {789, 100}, {SPR_SHARE, share::kClose}};
-constexpr ButtonDef kArrangeButtons[] = {{UI_RAID_ARRANGE_DONE, {569, 377}, {SPR_FIGHT, fight::kDoneButton}}};
+constexpr ButtonDef kArrangeButtons[] = {
+    {UI_RAID_ARRANGE_DONE, {569, 377}, {SPR_FIGHT, fight::kDoneButton}, {SPR_PVP_T, pvp_t::kDoneCaption}}};
 
 constexpr int kMembersInView = 388;  // points of the members' list that need no scrolling
 
