@@ -42,5 +42,5 @@ build() {
     shift 2
     step "Building: $preset"
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    ninja -C "$folder" -j "$(nproc)" "$@"
+    ninja -C "$folder" -j "${JOBS:-$(nproc)}" "$@"
 }
