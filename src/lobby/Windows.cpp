@@ -10,6 +10,7 @@
 #include "lobby/shop/ShopWindow.h"
 #include "lobby/shop/SummonWindow.h"
 #include "social/ChatWindow.h"
+#include "social/HeroDungeonWindow.h"
 #include "social/MailWindow.h"
 #include "social/MissionWindow.h"
 #include "social/PowerGameWindow.h"
@@ -39,6 +40,7 @@ void CLobby::CreateWindows() {
     Attach(pvpWindow, LW_PVP, CLOSE_PVP);
     Attach(powerGameWindow, LW_AREA, CLOSE_AREA);
     Attach(raidWindow, LW_RAID);
+    Attach(heroDungeonWindow, LW_HERO_DUNGEON);
     Attach(shopWindow, LW_SHOP, CLOSE_SHOP);
     Attach(summonWindow, LW_SUMMON, CLOSE_SUMMON);
     Attach(optionWindow, LW_OPTION, CLOSE_OPTION);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Size kPieceBar{84, 25};
-
 void DrawInSocket(int itemCode, int item, Point middle) {
     g_Grp->DrawImage(g_Image[IMG_ITEM_FRAME], middle.x, middle.y);
     g_Inventory->DrawItem(Saturate(int64_t{ItemImageId(0)} + itemCode), middle.x, middle.y, item, ANCHOR_CENTRE);
@@ -31,7 +29,7 @@ void DrawPrice(int itemCode, int amount, Point at) {
 
 void DrawPieceBar(int have, int needed, Point middle) {
     DrawFrame(SPR_INVEN, inven::kPieceTrack, middle);
-    const int filled = needed > 0 ? std::clamp(have, 0, needed) * kPieceBar.width / needed : 0;
+    const int filled = PieceBarFill(have, needed);
     if (filled > 0) g_Grp->SpriteBlt4(SPR_INVEN, inven::kPieceFill, middle.x, middle.y, 0, 0, filled, kPieceBar.height);
     DrawFraction(have, needed, middle);
 }
