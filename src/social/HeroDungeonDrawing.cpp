@@ -16,6 +16,8 @@ namespace {
 constexpr Point kFirstCard{168, 156};  // the top left of the first portrait
 constexpr Point kFirstBar{219, 272};
 constexpr Point kPickedCard{373, 530};
+constexpr Point kPickedName{485, 560};  // its left end
+constexpr Point kPickedBar{530, 600};
 constexpr Point kCost{685, 562};
 
 void DrawBoard() {
@@ -30,7 +32,7 @@ void CHeroDungeonWindow::Draw() {
     DrawBoard();
     for (int card = 0; card < kHeroCardsPerPage; ++card) DrawCard(card);
     DrawPickedHero();
-    ui.Draw({UI_HERO_DUNGEON_CHALLENGE});
+    ui.Draw(UI_HERO_DUNGEON_CHALLENGE);
     DrawNumber(NUM_UI0, TrialCost(), kCost);
     DrawFrame(SPR_SHARE2_T, share2_t::kHeroDungeonNotes, {569, 340});
     DrawFrame(SPR_STAGE, stage::kArrowLeft, {639, 320});
@@ -41,21 +43,21 @@ void CHeroDungeonWindow::Draw() {
 
 void CHeroDungeonWindow::DrawCard(int card) {
     const int entry = EntryOf(card);
-    if (entry >= g_UnitInfo->grade6Count) return;
+    if (!HasEntry(entry)) return;
     const Point offset = CardOffset(card);
     const Point portrait = kFirstCard + offset;
     const bool picked = entry == g_HeroSelectSlot;
     if (picked) DrawFrame(SPR_INVEN, inven::kChosenCard, CardMiddle(portrait));
-    DrawUnitCard(g_UnitInfo->grade6[entry], kMaxGrade, portrait, picked);
+    DrawUnitCard(UnitOf(entry), kMaxGrade, portrait, picked);
     DrawPieceBar(Pieces(entry), kHeroPiecesToTake, kFirstBar + offset);
     ui.Draw(UI_HERO_DUNGEON_TAKE + card);
 }
 
 void CHeroDungeonWindow::DrawPickedHero() {
     DrawPanel(share::kDetailPanel, {569, 580}, {820, 108});
-    if (g_HeroSelectSlot < 0 || g_HeroSelectSlot >= g_UnitInfo->grade6Count) return;
-    const int unit = g_UnitInfo->grade6[g_HeroSelectSlot];
+    if (!HasEntry(g_HeroSelectSlot)) return;
+    const int unit = UnitOf(g_HeroSelectSlot);
     DrawPortrait(unit, kPickedCard);
-    DrawFittedLabel(g_UnitInfo->Unit(unit).name, 20, 136, {485, 560}, ALIGN_LEFT);
-    DrawPieceBar(Pieces(g_HeroSelectSlot), kHeroPiecesToTake, {530, 600});
+    DrawFittedLabel(g_UnitInfo->Unit(unit).name, 20, 156, kPickedName, ALIGN_LEFT);
+    DrawPieceBar(Pieces(g_HeroSelectSlot), kHeroPiecesToTake, kPickedBar);
 }

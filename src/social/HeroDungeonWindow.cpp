@@ -34,12 +34,10 @@ constexpr ButtonDef kArrangeButtons[] = {
     {UI_HERO_DUNGEON_START, {569, 377}, {SPR_FIGHT, fight::kStartButton}, {SPR_SHARE2_T, share2_t::kStartCaption}},
 };
 
+// The take button's frame lands under the card.
+constexpr Point kFirstTakeButton{-46, 100};
 constexpr Rect kNextArrow = Rect::Between(1004, 1063, 290, 423);
 constexpr Rect kPreviousArrow = Rect::Between(69, 129, 290, 423);
-
-int UnitOf(int entry) { return HasIndex(g_UnitInfo->grade6, entry) ? g_UnitInfo->grade6[entry] : 0; }
-
-bool Exists(int entry) { return entry >= 0 && entry < g_UnitInfo->grade6Count; }
 
 }  // namespace
 
@@ -47,8 +45,14 @@ CHeroDungeonWindow::CHeroDungeonWindow() : arrangement(ui, UI_HERO_DUNGEON_STRIP
 
 int CHeroDungeonWindow::LastPage() { return g_UnitInfo->grade6Count / kHeroCardsPerPage; }
 
+bool CHeroDungeonWindow::HasEntry(int entry) {
+    return InRange(entry, 0, g_UnitInfo->grade6Count - 1) && HasIndex(g_UnitInfo->grade6, entry);
+}
+
+int CHeroDungeonWindow::UnitOf(int entry) { return HasEntry(entry) ? g_UnitInfo->grade6[entry] : 0; }
+
 int CHeroDungeonWindow::Pieces(int entry) {
-    return Exists(entry) && HasIndex(g_HeroPiece, entry) ? g_HeroPiece[entry] : 0;
+    return HasEntry(entry) && HasIndex(g_HeroPiece, entry) ? g_HeroPiece[entry] : 0;
 }
 
 int64_t CHeroDungeonWindow::TrialCost() { return int64_t{g_HeroRechargeCnt} * kTrialPrice; }
@@ -60,9 +64,8 @@ void CHeroDungeonWindow::Load() {
     g_Grp->LoadSprite(SPR_FIGHT, "guild/guild", "pvp/fight");
     page = g_HeroSelectSlot / kHeroCardsPerPage;
     for (int card = 0; card < kHeroCardsPerPage; ++card) {
-        const Point at = CardOffset(card) + Point{-46, 100};
         ui.CreateButton({UI_HERO_DUNGEON_TAKE + card,
-                         at,
+                         kFirstTakeButton + CardOffset(card),
                          {SPR_MAIN_ICON, main_icon::kTakeButton},
                          {SPR_OPTION_T, option_t::kTake}});
     }
@@ -161,8 +164,7 @@ bool CHeroDungeonWindow::TouchArrows(int x, int y) {
 void CHeroDungeonWindow::TouchCards(int x, int y) {
     for (int card = 0; card < kHeroCardsPerPage; ++card) {
         const Point offset = CardOffset(card);
-        const Rect area = Rect::Between(167 + offset.x, 267 + offset.x, 160 + offset.y, 260 + offset.y);
-        if (area.ContainsStrictly(x, y) && Exists(EntryOf(card))) {
+        if (kFirstCardArea.ContainsStrictly(x - offset.x, y - offset.y) && HasEntry(EntryOf(card))) {
             g_HeroSelectSlot = EntryOf(card);
             return;
         }

@@ -43,6 +43,9 @@ public:
 
     // The last page is empty when the heroes fill the one before.
     static int LastPage();
+    // Entries of the unit table's grade-6 list.
+    static bool HasEntry(int entry);
+    static int UnitOf(int entry);  // 0 for none
     // The pieces of that grade-6 list entry; 0 for one that does not exist.
     static int Pieces(int entry);
     // What the next trial costs.
@@ -53,9 +56,11 @@ public:
     int32_t page = 0;
 
 private:
+    // How far a card lies from the first, which takes touches strictly inside kFirstCardArea.
     static constexpr Point CardOffset(int card) {
         return {140 * (card % kHeroCardsPerRow), 190 * (card / kHeroCardsPerRow)};
     }
+    static constexpr Rect kFirstCardArea = Rect::Between(167, 267, 160, 260);
     int EntryOf(int card) const { return card + kHeroCardsPerPage * page; }
     void EnableTakeButtons();
     void Challenge();
