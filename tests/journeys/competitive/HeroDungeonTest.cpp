@@ -116,7 +116,8 @@ TEST_F(HeroDungeon, PagesGoRoundPastAnEmptyLastPageAndReopenOnThePickedHero) {
     StartAs(Contender());
     std::ranges::copy_n(g_UnitInfo->grade6.begin(), 10, g_UnitInfo->grade6.begin() + 14);
     g_UnitInfo->grade6Count = 24;
-    g_HeroPiece[13] = 100;
+    g_HeroPiece[12] = 99;
+    g_HeroPiece[13] = 150;
     Press(UI_MENU_HERO_DUNGEON);
     constexpr Point kNext{1035, 360};
     constexpr Point kPrevious{103, 360};
