@@ -1,4 +1,9 @@
+#include <fstream>
+
+#include "core/FileManager.h"
+#include "core/SavedFile.h"
 #include "core/Title.h"
+#include "platform/sdl/Image.h"
 #include "server/Account.h"
 #include "support/Journey.h"
 #include "toolkit/PopupCtrl.h"
@@ -137,6 +142,21 @@ TEST_F(Account, ABlockedPlayerIsToldWhereToAppeal) {
     EXPECT_TRUE(ShowsText("help@example.org"));
     Confirm();
     EXPECT_TRUE(HasEnded());
+}
+
+TEST_F(Account, TheLogoFetchesTheNoticeOfThePlayersLanguage) {
+    const drive::TempFolder folder;
+    const std::string korean = folder.Path() + "/ko.png";
+    const platform::Bytes picture = platform::sdl::Image(4, 4, {255, 0, 0, 255}).EncodePng();
+    std::ofstream(korean, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()), std::ssize(picture));
+    server->Announce({.noticeFiles = {"", korean}});
+    Start();
+    EXPECT_EQ(g_bDownloadNotice, 0);
+
+    host.country = "KR";
+    Start();
+    EXPECT_EQ(g_bDownloadNotice, 1);
+    EXPECT_EQ(ReadSavedFile(kNoticeFile), picture);
 }
 
 TEST_F(Account, TheLogoRetriesUntilTheServerIsUp) {
