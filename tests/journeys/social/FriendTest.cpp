@@ -175,4 +175,29 @@ TEST_F(Friends, ACampaignWonInBattleIsClaimedOnceAndPaidByMail) {
     EXPECT_EQ(g_Gold, gold + goblins.rewardAmount);
 }
 
+TEST_F(Friends, FiguresFromOutsideTheGameDrawNothingAmiss) {
+    StartAs();
+    Press(UI_MENU_FRIEND);
+    TapTab(FTAB_CAMPAIGNS);
+    ASSERT_GT(g_FriendMyCampgin[2].goal, 0);
+    g_FriendMyCampgin[0] = {
+        .bossIndex = 9999, .goal = 3, .achievement = 2'000'000'000, .rewardIndex = 77777, .rewardAmount = 5};
+    g_FriendMyCampgin[1].goal = 0;
+    Wait();
+    EXPECT_NE(FindButton(UI_COOP_REWARD), nullptr);
+    EXPECT_EQ(FindButton(UI_COOP_REWARD + 1), nullptr);  // a campaign without a goal has no row
+    EXPECT_NE(FindButton(UI_COOP_REWARD + 2), nullptr);
+    Press(UI_COOP_REWARD);
+    EXPECT_TRUE(IsEnabled(UI_COOP_TAKE));
+    Press(UI_COOP_REWARD_CLOSE);
+
+    TapTab(FTAB_FRIENDS);
+    g_Friend[0] = {.buildingLevel = 1, .hero = -3, .nickName = "Faceless", .userSeq = 1};
+    g_FriendCnt = 1;
+    Wait();
+    EXPECT_TRUE(ShowsText("Faceless"));
+    EXPECT_NE(FindButton(UI_FRIEND_DELETE), nullptr);
+    EXPECT_EQ(FindButton(UI_FRIEND_DELETE + 1), nullptr);
+}
+
 }  // namespace

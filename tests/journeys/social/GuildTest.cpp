@@ -167,4 +167,32 @@ TEST_F(Guild, IsFoundedRunHandedOverAndLeftForAnother) {
     EXPECT_EQ(g_bGuildMaster, 0);
 }
 
+TEST_F(Guild, RowsThatAreNotThereTakeNoTouch) {
+    StartAs();
+    Press(UI_MENU_GUILD);
+    ASSERT_EQ(g_GuildInfoCnt, 3);
+    const drive::Button lastJoin = *FindButton(UI_GUILD_JOIN + 2);
+    g_GuildInfoCnt = 1;
+    Wait();
+    EXPECT_EQ(FindButton(UI_GUILD_JOIN + 2), nullptr);
+    TakeRequests();
+    TapWhere(&lastJoin);
+    EXPECT_FALSE(WasAsked("cmdC011"));
+    Press(UI_GUILD_CLOSE);
+
+    // A guild of more members than there are rows, some with faces that are not in the game.
+    g_GuildSeq = 1;
+    Press(UI_MENU_GUILD);
+    ASSERT_EQ(View().mode, GUILD_HALL);
+    for (int row = 0; row < kMaxGuildMembers; ++row) {
+        g_GuildPerson[row] = {
+            .hero = row % 2 ? 9999 : -5, .userName = "Many", .buildingLevel = 1, .userSeq = 500 + row};
+    }
+    g_GuildPerSonCnt = 45;
+    for (int drag = 0; drag < 8; ++drag) Drag({770, 500}, {770, 120});
+    Wait(30);
+    EXPECT_NE(FindButton(UI_MEMBER_SUPPORT + kMaxGuildMembers - 1), nullptr);
+    EXPECT_EQ(FindButton(UI_MEMBER_SUPPORT), nullptr);  // scrolled out of the list
+}
+
 }  // namespace
