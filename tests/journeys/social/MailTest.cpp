@@ -97,6 +97,8 @@ TEST_F(Mailbox, AFullBagLeavesTheItemInItsMail) {
     for (int code = 1; code <= 50; ++code) player.items.push_back({code});
     StartAs(player);
     Press(UI_MENU_MAIL);
+    const Rect remove = FindButton(UI_MAIL_DELETE)->area;
+    EXPECT_LT(remove.x + remove.width, FindButton(UI_MAIL_TAKE)->area.x);  // or one touch would press both
     TapMail(kRecruit);
     TakeRequests();
     Press(UI_MAIL_TAKE);
@@ -186,6 +188,27 @@ TEST_F(Missions, AFinishedMissionIsPaidOnceAlsoAfterARestart) {
     }
     EXPECT_EQ((std::array{g_Gold, g_Diamond, g_Food, g_Wood, g_Stone, g_MagicStone}), balances);
     EXPECT_EQ(g_Inventory->itemCount, items);
+}
+
+TEST_F(Missions, AnItemThatDoesNotFitIsNotClaimed) {
+    Player player;
+    for (int code = 1; code <= 50; ++code) player.items.push_back({code});
+    const drive::Session session = StartAs(player);
+    Press(UI_MENU_MISSION);
+    const int row =
+        IndexWhere(g_Achiev, [](const _ACHIEVDATA& mission) { return mission.rewardItem == ITEM_GEAR_BOX; });
+    ASSERT_TRUE(InRange(row, 0, kMissionRows - 1));
+    Complete(session, g_Achiev[row]);
+    Press(UI_MISSION_CLOSE);
+    Press(UI_MENU_MISSION);
+    Press(UI_MISSION_CLOSE);
+    Press(UI_MENU_MISSION);
+    ASSERT_TRUE(IsEnabled(UI_MISSION_CLAIM + row));
+    TakeRequests();
+    Press(UI_MISSION_CLAIM + row);
+    DismissNotice();
+    EXPECT_FALSE(WasAsked("cmdL005"));
+    EXPECT_EQ(Status(row), ACHIEVE_COMPLETE);
 }
 
 }  // namespace
