@@ -22,10 +22,14 @@ constexpr RowList kList{.view = {153, 200, 400, 320}, .pitch = 100, .pageHeight 
 constexpr int kTapSlack = 4;
 constexpr Rgb kSelectedTint{220, 175, 120};
 
+// Their pictures would meet edge to edge, where one touch would press both: they stand a little apart.
 constexpr Point kButtonsAt{569, 290};
 constexpr ButtonDef kButtons[] = {
-    {UI_MAIL_DELETE, kButtonsAt, {SPR_MAIN_ICON, main_icon::kDeleteButton}, {SPR_OPTION_T, option_t::kDelete}},
-    {UI_MAIL_TAKE, kButtonsAt, {SPR_MAIN_ICON, main_icon::kTakeButton}, {SPR_OPTION_T, option_t::kTake}},
+    {UI_MAIL_DELETE,
+     kButtonsAt + Point{-6, 0},
+     {SPR_MAIN_ICON, main_icon::kDeleteButton},
+     {SPR_OPTION_T, option_t::kDelete}},
+    {UI_MAIL_TAKE, kButtonsAt + Point{6, 0}, {SPR_MAIN_ICON, main_icon::kTakeButton}, {SPR_OPTION_T, option_t::kTake}},
     {UI_MAIL_TAKE_ALL, kButtonsAt, {SPR_MAIN_ICON, main_icon::kTakeAllButton}, {SPR_OPTION_T, option_t::kTakeAll}},
     {UI_MAIL_CLOSE, {989, 90}, {SPR_SHARE, share::kClose}},
 };

@@ -41,9 +41,10 @@ void Claim(int row) {
 
 void DrawProgress(const _ACHIEVDATA& mission, Point slash) {
     DrawFrame(SPR_MISSION_T, mission_t::kProgressPlate, slash);
-    DrawNumber(NUM_UI1, mission.progress, slash + Point{-8, 0}, ALIGN_RIGHT);
+    // The slash is drawn from its point on, so the goal starts past its width.
+    DrawNumber(NUM_UI1, mission.progress, slash + Point{-2, 0}, ALIGN_RIGHT);
     DrawFrame(SPR_NUMBER, number::kFixedSlash, slash);
-    DrawNumber(NUM_UI1, mission.goal, slash + Point{8, 0}, ALIGN_LEFT);
+    DrawNumber(NUM_UI1, mission.goal, slash + Point{10, 0}, ALIGN_LEFT);
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ void CMissionWindow::Draw() {
 void CMissionWindow::DrawRow(int row) {
     const _ACHIEVDATA& mission = g_Achiev[row];
     const bool underWay = mission.status == ACHIEVE_UNDER_WAY;
-    ui.SetShow(UI_MISSION_CLAIM + row, !underWay);
+    // A button takes touches while it is shown, so only one that is drawn below may be.
+    ui.SetShow(UI_MISSION_CLAIM + row, !underWay && mission.code != 0);
     if (mission.code == 0) return;
 
     const int y = 138 + kRowPitch * row;
@@ -97,7 +99,7 @@ void CMissionWindow::DrawRow(int row) {
                       underWay ? CF_NONE : CF_GREY, 0, FLIP_NONE);
     DrawFrame(SPR_MISSION_T, NameFrame(mission.code), {486, y - 2});
     DrawReward(mission.rewardItem, mission.rewardAmount, {668, y - 2});
-    underWay ? DrawProgress(mission, {784, y - 3}) : ui.Draw(UI_MISSION_CLAIM + row);
+    underWay ? DrawProgress(mission, {780, y - 3}) : ui.Draw(UI_MISSION_CLAIM + row);
 }
 
 bool CMissionWindow::OnControl(CLobby& lobby, int id) {

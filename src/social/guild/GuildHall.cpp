@@ -72,10 +72,11 @@ void DrawOverview() {
     }
 }
 
-void DrawPerson(int face, std::string_view name, Point shift) {
+// A row without buttons lends its name the buttons' room.
+void DrawPerson(int face, std::string_view name, Point shift, bool hasButtons = true) {
     DrawFrame(SPR_GUILD, guild::kMemberRow, Point{771, 157} + shift);
     DrawFace(face, Point{514, 155} + shift, 0.64F);
-    DrawFitted(name, 21, Point{558, 155} + shift, 184, kInk);
+    DrawFitted(name, 21, Point{558, 155} + shift, hasButtons ? 184 : 490, kInk);
 }
 
 }  // namespace
@@ -146,8 +147,9 @@ void CGuildWindow::DrawList() {
         }
         const _GUILDPERSONDATA& member = g_GuildPerson[row];
         if (member.buildingLevel == 0) return;
-        DrawPerson(member.hero, member.userName, shift);
-        if (member.userSeq == g_UserCode) return;
+        const bool own = member.userSeq == g_UserCode;
+        DrawPerson(member.hero, member.userName, shift, !own);
+        if (own) return;
         showButton(UI_MEMBER_SUPPORT);
         if (g_bGuildMaster == 0) return;
         showButton(UI_MEMBER_HAND_OVER);
