@@ -1,6 +1,7 @@
 #include "core/SavedFile.h"
 #include "frames/number.h"
 #include "frames/share.h"
+#include "toolkit/Allocations.h"
 #include "toolkit/BackBuffer.h"
 #include "toolkit/Paint.h"
 #include "toolkit/TestSheet.h"
@@ -130,6 +131,30 @@ TEST_F(Drawing, AColourAnOpacityAndTheShaderStayOnTheFrame) {
     EXPECT_THAT(plainAfter([] { g_Grp->SpriteBlt3(kSlot, kTile, -99, 0, 1, 1, 85, CF_GREY, 0, 0); }),
                 IsColor(30, 60, 90))
         << "under the colour shader the opacity no longer counts";
+}
+
+// Screens draw every picture anew in every frame.
+TEST_F(Drawing, ABlitAllocatesNothing) {
+    const auto picture = g_Grp->LoadImage("test");
+    const auto blits = [&] {
+        g_Grp->rotation = 30;
+        g_Grp->SpriteBlt(kSlot, kTile, 100, 100, FLIP_H);
+        g_Grp->SpriteBltAdd(kSlot, kTile, 100, 100);
+        g_Grp->SpriteBlt(kSlot, kTile, 100, 100, 90, 255, 253);
+        g_Grp->SpriteBlt2(kSlot, kTile, 100, 100, 128, CF_GREY, 0, FLIP_V);
+        g_Grp->SpriteBlt3(kSlot, kTile, 100, 100, 2, 2, 255, CF_BRIGHTEN | CF_ADDITIVE, 50, FLIP_H);
+        g_Grp->SpriteBlt4(kSlot, kTile, 100, 100, 5, 5, 10, 10, 255, CF_SOLID | CF_RED, 255);
+        g_Grp->DrawImage2(picture, 0, 0, 255, CF_SOLID, 0);
+        g_Grp->DrawImage3(picture, 0, 0, 2, 2, 100, CF_NEGATIVE, 0);
+    };
+    int64_t allocated = -1;
+    Render([&] {
+        blits();  // the first colour draw names each uniform once
+        const int64_t before = AllocationCount();
+        for (int i = 0; i < 100; ++i) blits();
+        allocated = AllocationCount() - before;
+    });
+    EXPECT_EQ(allocated, 0);
 }
 
 TEST_F(Drawing, TheClipFollowsTheWindowsSize) {
