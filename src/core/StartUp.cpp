@@ -46,24 +46,32 @@ void CreateSharedObjects() {
     g_SkillEffectCtrl = std::make_unique<CSkillEffectCtrl>();
 }
 
-void LoadIcons() {
+struct SheetLoad {
+    int slot;
+    std::string_view name;
+};
+
+// The shared sheets, in three groups that start-up loads at three moments.
+constexpr SheetLoad kFirstSheets[] = {
+    {SPR_NUMBER, "ui/number"}, {SPR_SHARE2, "lobby/share2"}, {SPR_LOGIN_T, "login/login_t_k"}};
+constexpr SheetLoad kEffectSheets[] = {{SPR_SHADOW, "effect/shadow"}, {SPR_EFF_HEAL, "effect/eff_heal"}};
+constexpr SheetLoad kScreenSheets[] = {
+    {SPR_SHARE, "lobby/share"}, {SPR_LOADING, "loading"}, {SPR_LOADING_T, "loading_t_k"}};
+
+void LoadSheets(std::span<const SheetLoad> sheets) {
+    for (const SheetLoad& sheet : sheets) g_Grp->LoadSprite(sheet.slot, sheet.name);
+}
+
+void LoadItemPictures() {
     for (int i = 0; i < kItemImages; ++i) g_Image[IMG_ITEM + i] = g_Grp->LoadImage(Format("item/%d", i + 1));
     g_Image[IMG_ITEM_FRAME] = g_Grp->LoadImage("item/item_equip");
     g_Image[IMG_BUBBLE] = g_Grp->LoadImage("skill/text/bubble");
+}
+
+void LoadSkillIcons() {
     for (size_t i = 0; i < std::size(g_SkillIconFileName); ++i) {
         g_Image[IMG_SKILL_ICON + i] = g_Grp->LoadImage(Format("skill/icon/%d", g_SkillIconFileName[i]));
     }
-}
-
-void LoadSharedSheets() {
-    g_Grp->LoadSprite(SPR_NUMBER, "ui/number");
-    g_Grp->LoadSprite(SPR_SHARE2, "lobby/share2");
-    g_Grp->LoadSprite(SPR_LOGIN_T, "login/login_t_k");
-    g_Grp->LoadSprite(SPR_SHADOW, "effect/shadow");
-    g_Grp->LoadSprite(SPR_EFF_HEAL, "effect/eff_heal");
-    g_Grp->LoadSprite(SPR_SHARE, "lobby/share");
-    g_Grp->LoadSprite(SPR_LOADING, "loading");
-    g_Grp->LoadSprite(SPR_LOADING_T, "loading_t_k");
 }
 
 void CreateNumberStyles() {
@@ -77,8 +85,7 @@ void CreateNumberStyles() {
 }
 
 // Until the server says otherwise.
-void SetStartingProgress() {
-    g_ClearStage[0][0] = 1;
+void SetStartingKeys() {
     g_DungeonKey = 200;
     g_AreaKey = 100;
     g_PvpKey = 20;
@@ -89,21 +96,26 @@ void SetStartingProgress() {
 
 }  // namespace
 
+// The login key, the pictures, the building flags and the guild search start empty with every launch (GameApp).
 void MainFrame::Initialize() {
     CreateSharedObjects();
     g_Inventory->ReloadItemData();
-    LoadIcons();
-    LoadSharedSheets();
-    CreateNumberStyles();
-    g_Sound->Load(SND_CLICK, "click");
+    LoadItemPictures();
+    LoadSheets(kFirstSheets);
+    CreateNumberStyles();  // the battle loads SPR_BATTLE_UI later
+    g_ClearStage[0][0] = 1;
     g_FileManager->LoadData();
-    SetStartingProgress();
+    LoadSkillIcons();
+    LoadSheets(kEffectSheets);
 
     PrepareEditBox();
     SetEditEnable(false, ED_NONE, 0);
 
     g_HttpCtrl->SendCheckVersion();
     g_BuildTimer = g_Util->GetCurTimeLong();
+    LoadSheets(kScreenSheets);
+    SetStartingKeys();
+    g_Sound->Load(SND_CLICK, "click");
 
     g_Proc = std::make_unique<CLogo>();
     g_ProcState = PS_LOGO;
