@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/Process.h"
@@ -24,10 +23,6 @@ void PlaceTopLeft(FrameRecord& frame, Point2D hotSpotAt) {
 Point2D PivotOf(const FrameRecord& frame) {
     if (frame.w <= 0 || frame.h <= 0) return {};
     return {static_cast<float>(frame.cx + frame.px) / frame.w, static_cast<float>(frame.cy + frame.py) / frame.h};
-}
-
-void KeepToWholePoints(platform::Sprite& picture) {
-    picture.position = ToRenderer(std::trunc(picture.position.x), std::trunc(kScreenHeight - picture.position.y));
 }
 
 }  // namespace
@@ -172,7 +167,6 @@ void Graphics::SpriteBlt2(int slot, int frame, int x, int y, int alpha, int colo
     FrameRecord* record = FrameToDraw(slot, frame);
     if (record == nullptr) return;
     PlaceByHotSpot(*record, x, y, flip);
-    KeepToWholePoints(record->picture);
     Paint(record->picture,
           {.alpha = alpha, .flags = colorFlags, .value = colorValue, .honoursAdditive = true, .restoresShader = true});
     record->picture.opacity = kOpaque;
