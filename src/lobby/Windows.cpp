@@ -10,6 +10,7 @@
 #include "lobby/shop/ShopWindow.h"
 #include "lobby/shop/SummonWindow.h"
 #include "social/ChatWindow.h"
+#include "social/DungeonWindow.h"
 #include "social/HeroDungeonWindow.h"
 #include "social/MailWindow.h"
 #include "social/MissionWindow.h"
@@ -41,6 +42,7 @@ void CLobby::CreateWindows() {
     Attach(powerGameWindow, LW_AREA, CLOSE_AREA);
     Attach(raidWindow, LW_RAID);
     Attach(heroDungeonWindow, LW_HERO_DUNGEON);
+    Attach(dungeonWindow, LW_DUNGEON, CLOSE_DUNGEON);
     Attach(shopWindow, LW_SHOP, CLOSE_SHOP);
     Attach(summonWindow, LW_SUMMON, CLOSE_SUMMON);
     Attach(optionWindow, LW_OPTION, CLOSE_OPTION);

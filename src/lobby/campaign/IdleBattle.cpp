@@ -154,7 +154,7 @@ void CBattleWindow::DrawIdlePanel() {
     DrawFrames(SPR_EXPLORE, {explore::kIdlePanel, explore::kGoldRate, explore::kGemRate});
     DrawFrames(SPR_EXPLORE_T, {explore_t::kIdleTitle, explore_t::kIdleRates});
     DrawNumber(NUM_UI2, g_WorldIdx, {609, 107}, ALIGN_RIGHT);
-    DrawFrame(SPR_NUMBER, number::kMediumSigns, {619, 107});
+    DrawFrame(SPR_NUMBER, number::kMediumMinus, {619, 107});
     DrawNumber(NUM_UI2, g_Stage, {629, 107}, ALIGN_LEFT);
 
     const int bonus = IdlePartyINT() / kINTPerBonus;

@@ -6,11 +6,10 @@
 #include "frames/share2.h"
 #include "toolkit/Paint.h"
 
-void DrawFraction(int64_t count, int64_t total, Point slash) {
-    constexpr int kGap = 5;
-    DrawNumber(NUM_UI0, count, {slash.x - kGap, slash.y}, ALIGN_RIGHT);
+void DrawFraction(int64_t count, int64_t total, Point slash, int gap) {
+    DrawNumber(NUM_UI0, count, {slash.x - gap, slash.y}, ALIGN_RIGHT);
     DrawFrame(SPR_NUMBER, number::kSmallSlash, slash);
-    DrawNumber(NUM_UI0, total, {slash.x + kGap, slash.y}, ALIGN_LEFT);
+    DrawNumber(NUM_UI0, total, {slash.x + gap, slash.y}, ALIGN_LEFT);
 }
 
 void DrawLeaderPortrait() {

@@ -4,8 +4,8 @@
 
 #include "core/Geometry.h"
 
-// "count / total" in small digits, by the place of the slash.
-void DrawFraction(int64_t count, int64_t total, Point slash);
+// "count / total" in small digits, by the place of the slash and the gap on either side of it.
+void DrawFraction(int64_t count, int64_t total, Point slash, int gap = 5);
 
 // The leader's portrait in the screen's top left corner.
 void DrawLeaderPortrait();
