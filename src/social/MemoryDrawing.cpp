@@ -93,7 +93,7 @@ void CDungeonWinodw::Memory_Draw() {
     switch (memory.phase) {
         case MG_READY:
             DrawCurtain(0);
-            DrawFrames(SPR_CARD, {card::kReadyTitle, card::kPanel});
+            DrawFrames(SPR_CARD, {card::kPanel, card::kReadyTitle});
             DrawFrame(SPR_CARD_T, card_t::kReadyText);
             ui.Draw(UI_MEMORY_START);
             break;
