@@ -15,8 +15,7 @@ struct CodeRange {
     int first;
     int last;
 };
-constexpr CodeRange kPoolRanges[] = {{1, 4},   {13, 16},   {25, 28},   {37, 40},
-                                     {49, 86}, {88, 91},   {133, 136}, {197, 209}};
+constexpr CodeRange kPoolRanges[] = {{1, 4}, {13, 16}, {25, 28}, {37, 40}, {49, 86}, {88, 91}, {133, 136}, {197, 209}};
 
 constexpr auto kPrizePool = [] {
     std::array<int16_t, 75> pool{};

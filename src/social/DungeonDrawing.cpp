@@ -10,9 +10,7 @@
 void CDungeonWinodw::Draw() {
     switch (mode) {
         case MODE_MEMORY: return Memory_Draw();
-        case MODE_DICE:
-            DimScreen();
-            return Dice_Draw();
+        case MODE_DICE: DimScreen(); return Dice_Draw();
         default: return DrawMenu();
     }
 }

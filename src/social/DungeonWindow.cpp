@@ -9,7 +9,6 @@
 #include "frames/dungeon.h"
 #include "frames/dungeon_t.h"
 #include "frames/share.h"
-#include "frames/share_t.h"
 #include "lobby/Lobby.h"
 #include "server/Balances.h"
 #include "server/Battles.h"
@@ -25,8 +24,10 @@ constexpr int kDungeons = 3;
 constexpr int kMenuPitch = 370;
 
 constexpr ButtonDef kClose{UI_DUNGEON_CLOSE, {1079, 40}, {SPR_SHARE, share::kClose}};
-constexpr ButtonDef kMinigameExit{UI_MINIGAME_EXIT, kCentre, {SPR_CARD, card::kExitButton}, {SPR_CARD_T, card_t::kExit}};
-constexpr ButtonDef kMemoryStart{UI_MEMORY_START, kCentre, {SPR_CARD, card::kStartButton}, {SPR_CARD_T, card_t::kStart}};
+constexpr ButtonDef kMinigameExit{
+    UI_MINIGAME_EXIT, kCentre, {SPR_CARD, card::kExitButton}, {SPR_CARD_T, card_t::kExit}};
+constexpr ButtonDef kMemoryStart{
+    UI_MEMORY_START, kCentre, {SPR_CARD, card::kStartButton}, {SPR_CARD_T, card_t::kStart}};
 constexpr ButtonDef kMemoryEnd[] = {
     {UI_MEMORY_RETRY, kCentre, {SPR_CARD, card::kRetryButton}, {SPR_CARD_T, card_t::kRetry}},
     {UI_MEMORY_EXIT, kCentre, {SPR_CARD, card::kLeaveButton}, {SPR_CARD_T, card_t::kLeave}},
@@ -36,9 +37,15 @@ constexpr ButtonDef kMemoryLeaveAlone{
     UI_MEMORY_EXIT, {499, 320}, {SPR_CARD, card::kRetryButton}, {SPR_CARD_T, card_t::kLeaveAlone}};
 constexpr ButtonDef kDiceRoll{UI_DICE_ROLL, kCentre, {SPR_DICE, dice::kRollButton}, {SPR_DICE_T, dice_t::kRoll}};
 
-constexpr const char* kSheets[] = {"lobby/dungeon", "lobby/dungeon_t_k", "lobby/card",
-                                   "lobby/card_t_k", "lobby/dice",        "lobby/dice_t_k"};
-constexpr int kSlots[] = {SPR_DUNGEON, SPR_DUNGEON_T, SPR_CARD, SPR_CARD_T, SPR_DICE, SPR_DICE_T};
+struct Sheet {
+    int slot;
+    const char* name;
+};
+constexpr Sheet kSheets[] = {
+    {SPR_DUNGEON, "lobby/dungeon"}, {SPR_DUNGEON_T, "lobby/dungeon_t_k"},
+    {SPR_CARD, "lobby/card"},       {SPR_CARD_T, "lobby/card_t_k"},
+    {SPR_DICE, "lobby/dice"},       {SPR_DICE_T, "lobby/dice_t_k"},
+};
 
 // The server's answer lowers the count again, and clears g_EnterWait.
 bool UsePlay(int64_t playsLeft, AchievementCode achievement, DungeonType dungeon) {
@@ -63,7 +70,7 @@ bool TakePrize(int code, int count) {
 }  // namespace
 
 void CDungeonWinodw::Load() {
-    for (int i = 0; i < std::ssize(kSlots); ++i) g_Grp->LoadSprite(kSlots[i], kSheets[i]);
+    for (const auto& [slot, name] : kSheets) g_Grp->LoadSprite(slot, name);
     for (int i = 0; i < kDungeons; ++i) {
         ui.CreateButton({UI_DUNGEON_INFINITY + i,
                          {609 + kMenuPitch * i, 320},
@@ -76,7 +83,7 @@ void CDungeonWinodw::Load() {
 }
 
 void CDungeonWinodw::Destroy() {
-    for (const int slot : kSlots) g_Grp->UnloadSprite(slot);
+    for (const Sheet& sheet : kSheets) g_Grp->UnloadSprite(sheet.slot);
     ui.DestroyRange(UI_DUNGEON_CLOSE, UI_DICE_BACK);
     mode = MODE_MENU;
     g_GetRewardItem = -1;
@@ -205,8 +212,10 @@ void CDungeonWinodw::Roll() {
 void CDungeonWinodw::BackMove() { StepBy(-1, AD_DICE_BACK); }
 void CDungeonWinodw::FrontMove() { StepBy(1, AD_DICE_FORWARD); }
 
-// The board's first such step may be paid by an advertisement, whose end arrives as a message; the others cost diamonds.
+// The board's first such step may be paid by an advertisement, whose end arrives as a message; the others cost
+// diamonds.
 void CDungeonWinodw::StepBy(int cells, int adType) {
+    if (cells < 0 && dice.OnStart()) return;
     if (dice.adMoveLeft) {
         g_AdType = adType;
         g_JniCtrl->AdCtrl();
@@ -224,10 +233,8 @@ void CDungeonWinodw::AfterDiceStop(DiceStop stop) {
 
 void CDungeonWinodw::SetDiceButton() {
     const bool ad = dice.adMoveLeft;
-    ui.CreateButton({UI_DICE_BACK,
-                     kCentre,
-                     {SPR_DICE, ad ? dice::kBackAd : dice::kBackPaid},
-                     {SPR_DICE_T, dice_t::kBackCaption}});
+    ui.CreateButton(
+        {UI_DICE_BACK, kCentre, {SPR_DICE, ad ? dice::kBackAd : dice::kBackPaid}, {SPR_DICE_T, dice_t::kBackCaption}});
     ui.CreateButton({UI_DICE_FORWARD,
                      kCentre,
                      {SPR_DICE, ad ? dice::kForwardAd : dice::kForwardPaid},

@@ -70,5 +70,5 @@ private:
     void DrawMenu();
     void Memory_Draw();  // MemoryDrawing.cpp
     void DrawMemoryEnd();
-    void Dice_Draw();    // DiceDrawing.cpp
+    void Dice_Draw();  // DiceDrawing.cpp
 };

@@ -47,8 +47,8 @@ void DrawCard(const MemoryCard& card, Point corner) {
 
 // The bar keeps its right-hand end, and blinks in the last 40 game seconds.
 void DrawClock() {
-    const int width = static_cast<int>(std::clamp<int64_t>(kClockBarWidth * g_MinigameTimer / kMemoryClock, 0,
-                                                           kClockBarWidth));
+    const int width =
+        static_cast<int>(std::clamp<int64_t>(kClockBarWidth * g_MinigameTimer / kMemoryClock, 0, kClockBarWidth));
     const bool hurry = g_MinigameTimer < kHurryClock;
     g_Grp->SpriteBlt4(SPR_CARD, card::kClockFill, kCentre.x, kCentre.y - 1, kClockBarWidth - width, 0, width,
                       kClockBarHeight, kOpaque, hurry ? CF_RED : CF_NONE,

@@ -20,8 +20,8 @@ constexpr int64_t kMissLoss = FIXFRAME;
 constexpr int kMissShown = FIXFRAME;  // a missed pair stays up one game second
 
 constexpr MemoryPrize kPrizes[] = {
-    {ITEM_BIG_GOLD_PACK, 5}, {ITEM_BIG_FOOD_PACK, 5}, {ITEM_BIG_LUMBER_PACK, 5},
-    {ITEM_BIG_STONE_PACK, 5}, {ITEM_BIG_GEM_PACK, 5}, {ITEM_ALL_BOOST, 2},
+    {ITEM_BIG_GOLD_PACK, 5},  {ITEM_BIG_FOOD_PACK, 5}, {ITEM_BIG_LUMBER_PACK, 5},
+    {ITEM_BIG_STONE_PACK, 5}, {ITEM_BIG_GEM_PACK, 5},  {ITEM_ALL_BOOST, 2},
 };
 
 // A card that turns counts up to the end of its turn; true on the tick it gets there.
@@ -109,9 +109,8 @@ MemoryEnd MemoryGame::Play() {
 
 // The second card of a turn is up: it and the first either stay open or turn back.
 void MemoryGame::Settle(MemoryCard& second) {
-    const auto first = std::ranges::find_if(cards, [&](const MemoryCard& card) {
-        return &card != &second && card.turn == second.turn;
-    });
+    const auto first = std::ranges::find_if(
+        cards, [&](const MemoryCard& card) { return &card != &second && card.turn == second.turn; });
     if (first == cards.end()) {
         second.check = 0;
         return;

@@ -85,9 +85,8 @@ TEST_F(Dungeon, TwoInfinityFloorsCarryTheWoundsAndTheNextEntryStartsAtTheSavedFl
     std::array<int64_t, 6> hpOnTheNextFloor{};
     for (int slot = 0; slot < 6; ++slot) hpOnTheNextFloor[slot] = g_UnitCtrl->units[slot].hp;
     EXPECT_EQ(hpOnTheNextFloor, hpAtTheEnd);
-    EXPECT_TRUE(std::ranges::any_of(std::span(g_UnitCtrl->units).first(6), [](const _BATTLEUNIT& unit) {
-        return unit.Present() && unit.hp < unit.maxHP;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(std::span(g_UnitCtrl->units).first(6),
+                                    [](const _BATTLEUNIT& unit) { return unit.Present() && unit.hp < unit.maxHP; }));
 
     Settle();
     Press(UI_BATTLE_GIVE_UP);
