@@ -17,7 +17,6 @@ inline constexpr int kDiceRollTicks = 14;
 struct DiceCell {
     Point at;          // the top left corner of its socket
     int32_t item = 0;  // 0 none
-    int32_t unused = 0;
 };
 
 // What a tick or a single step has led to.
