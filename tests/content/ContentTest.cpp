@@ -29,9 +29,9 @@ constexpr int kBaseLayouts = 3;
 constexpr int kFirstBattleEffect = 82;
 constexpr int kLastBattleEffect = 102;
 // The building shop is drawn by the lobby itself.
-constexpr LobbyWindow kEveryWindow[] = {LW_HERO,  LW_ITEM,    LW_SUMMON, LW_SHOP,        LW_RESEARCH, LW_CAMPAIGN,
-                                        LW_GUILD, LW_AREA,    LW_PVP,    LW_FRIEND,      LW_OPTION,   LW_MAIL,
-                                        LW_CHAT,  LW_MISSION, LW_RAID,   LW_HERO_DUNGEON};
+constexpr LobbyWindow kEveryWindow[] = {LW_HERO,  LW_ITEM,    LW_SUMMON,  LW_SHOP,   LW_RESEARCH,    LW_CAMPAIGN,
+                                        LW_GUILD, LW_AREA,    LW_PVP,     LW_FRIEND, LW_OPTION,      LW_MAIL,
+                                        LW_CHAT,  LW_DUNGEON, LW_MISSION, LW_RAID,   LW_HERO_DUNGEON};
 
 class Content : public GameTest, public testing::WithParamInterface<bool> {
 protected:
