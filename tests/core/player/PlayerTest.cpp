@@ -1,3 +1,4 @@
+#include "core/LoadManager.h"
 #include "core/MainFrame.h"
 #include "core/Timers.h"
 #include "core/Util.h"
@@ -307,15 +308,25 @@ TEST_F(Timers, UpgradesCountAllTheTimeSinceTheyWereSet) {
     EXPECT_EQ(Figures(g_BuildingLv[2], g_BuildingLv[4], g_UpgradeTimer[4]), Figures(50, 2, -1));
 }
 
-TEST_F(Timers, AnUpgradeThatEndsInABattleIsAnnouncedInTheLobby) {
-    Record(PS_BATTLE);
-    StartUpgradeTimer(0, 50);
-    Pass(100);
-    EXPECT_EQ(g_BuildingLv[0], 2);
-    EXPECT_EQ(screen.messages, Messages{});
-    Record(PS_LOBBY);
-    Pass(0), Pass(0);
-    EXPECT_EQ(screen.messages, (Messages{{SM_UPGRADE_DONE, 120, 0}}));
+TEST_F(Timers, AnUpgradeThatEndsAwayFromTheLobbyIsAnnouncedInIt) {
+    for (const bool loadingTheLobby : {false, true}) {
+        SCOPED_TRACE(loadingTheLobby);
+        screen.messages.clear();
+        g_BuildingLv[0] = 1;
+        if (loadingTheLobby) {
+            g_Proc = std::make_unique<CLoadManager>();
+            g_ProcState = PS_LOBBY;
+        } else {
+            Record(PS_BATTLE);
+        }
+        StartUpgradeTimer(0, 50);
+        Pass(100);
+        EXPECT_EQ(g_BuildingLv[0], 2);
+        Record(PS_LOBBY);
+        EXPECT_EQ(screen.messages, Messages{});
+        Pass(0), Pass(0);
+        EXPECT_EQ(screen.messages, (Messages{{SM_UPGRADE_DONE, 120, 0}}));
+    }
 }
 
 TEST_F(Timers, BoostsAndTheAdvertisementRunOut) {
