@@ -104,6 +104,8 @@ TEST_F(Tables, AMissingOrLyingFileGivesOnlyWhatItHolds) {
     EXPECT_EQ(Figures(g_UnitInfo->skillCount, g_UnitInfo->passiveCount, g_UnitInfo->unitCount, bag.itemDataCount),
               Figures(0, 0, 1, 0));
     EXPECT_EQ(Figures(bag.InsertItem(kSword, 1), bag.InsertUnit(1, true), bag.GetHeroCard(3)), Figures(-1, -1, 0));
+    bag.InsertSkill(SKILL_ITEM_BASE + 1);
+    EXPECT_EQ(bag.itemCount, 0) << "a book of a skill that the table lacks";
 }
 
 TEST_F(Tables, StatusIcons) {

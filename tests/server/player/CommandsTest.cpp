@@ -258,6 +258,9 @@ TEST_F(PlayerCommands, SummonPointsAndTheirReward) {
     EXPECT_EQ(screen.messages, (Messages{{SM_SUMMON_POINTS, 0}}));
     EXPECT_EQ(TopPopup(), Figures(PK_NOTICE, share_t::kReward, 71, 2));
     EXPECT_EQ(Figures(g_SummonPt, g_Inventory->GetItemCount(71)), Figures(199, 2));
+    Receive("CMD3006", R"({"result":"1","pt":"0","rw_ix":"999","rw_ct":"3"})");
+    EXPECT_EQ(Figures(g_SummonPt, TopKind(), g_Inventory->itemCount), Figures(0, -1, 1));
+    EXPECT_EQ(screen.messages, (Messages{{SM_SUMMON_POINTS, 0}}));
 }
 
 TEST_F(PlayerCommands, DecksRestorePartiesAndStoredValues) {
@@ -390,6 +393,9 @@ TEST_F(PlayerCommands, TheDailyRewardIsClaimedWhenItIsDue) {
     Receive("CMDL002", R"({"result":"1","reward_index":"94","reward_quantity":"500"})");
     EXPECT_EQ(TakeQueued(), "cmd6002?user_seq=5&gold=500&update_key=77");
     EXPECT_EQ(TopPopup(), Figures(PK_NOTICE, share_t::kReward, 94, 500));
+    Receive("CMDL002", R"({"result":"1","reward_index":"999","reward_quantity":"500"})");
+    EXPECT_EQ(Figures(TopKind(), g_Inventory->itemCount), Figures(-1, 0));
+    EXPECT_EQ(TakeQueued(), "");
 }
 
 TEST_F(PlayerCommands, MissionsKeepTwelveRowsAndTheirProgress) {
