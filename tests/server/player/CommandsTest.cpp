@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "battle/UnitCtrl.h"
 #include "core/Timers.h"
 #include "core/Util.h"
@@ -120,7 +122,7 @@ TEST_F(PlayerCommands, BattleMailAndMissionRequests) {
     });
 }
 
-TEST_F(PlayerCommands, ALongDeletionIsSplitInOrder) {
+TEST_F(PlayerCommands, ALongListIsSplitInOrder) {
     std::vector<int> seqs;
     std::string expected;
     for (int seq = 1000000; seq < 1000200; ++seq) {
@@ -132,6 +134,27 @@ TEST_F(PlayerCommands, ALongDeletionIsSplitInOrder) {
     std::string sent;
     for (const std::string& line : lines) sent += line.substr(line.rfind('=') + 1) + ",";
     EXPECT_EQ(lines.size(), 2U);
+    EXPECT_EQ(sent, expected);
+
+    // A batch of rows goes out the same way, each part numbering its items from 1.
+    std::vector<int> rows;
+    expected.clear();
+    for (int row = 0; row < 20; ++row) {
+        g_Inventory->items[row] = {
+            .itemCode = 61, .level = 1, .wearer = -1, .quantity = 2000000000, .seq = 2000000000 + row};
+        rows.push_back(row);
+        expected += Format("it%dsq=%d&", row % 10 + 1, 2000000000 + row).c_str();
+    }
+    g_Inventory->itemCount = 20;
+    g_HttpCtrl->SendInsertItemList(rows.data(), 20);
+    const std::string batch = TakeQueued();
+    const std::regex itemSeq("it[0-9]+sq=[0-9]+&");
+    sent.clear();
+    for (auto found = std::sregex_iterator(batch.begin(), batch.end(), itemSeq); found != std::sregex_iterator();
+         ++found) {
+        sent += found->str();
+    }
+    EXPECT_EQ(std::count(batch.begin(), batch.end(), ' '), 1) << "two commands";
     EXPECT_EQ(sent, expected);
 }
 
