@@ -84,6 +84,7 @@ TEST_F(RoundTrip, AFullCollectionIsTheSameAfterANewLogin) {
     client.SendUpdateBuild(BK_FARM - 1, 6, 1);
     Flush();
     ASSERT_EQ(Figures(bag.heroCount, bag.itemCount, g_Food, g_SummonPt), Figures(200, 200, 360033, 15));
+    ASSERT_NE(g_FastITem[BOOST_GOLD], 0) << "the boost runs";
     const std::vector<Numbers> before = PlayerState();
 
     Skip(600);
