@@ -31,6 +31,18 @@ std::string Pair(const std::optional<Spread>& spread) {
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
+// A goal that every measured scene must reach.
+struct Goal {
+    void Judge(bool met) {
+        measured = true;
+        missed = missed || !met;
+    }
+    const char* Verdict() const { return !measured ? "not measured" : missed ? "MISSED" : "met"; }
+
+    bool measured = false;
+    bool missed = false;
+};
+
 // A line of /proc/self/status, in megabytes.
 double StatusMb(std::string_view key) {
     std::ifstream status("/proc/self/status");
@@ -45,9 +57,9 @@ void PrintScenes(const Report& report, std::ostream& out) {
         << std::setw(24) << "frame ms median / p99" << std::setw(8) << "blits" << std::setw(10) << "GL draws"
         << std::setw(14) << "allocs/frame" << std::setw(22) << "steady: ours/frame"
         << "\n";
-    bool gameMet = true;
-    bool frameMet = true;
-    bool allocationsMet = true;
+    Goal game;
+    Goal frame;
+    Goal allocations;
     for (const auto& [scene, figures] : report.scenes) {
         out << std::left << std::setw(16) << NameOf(scene) << std::right << std::setw(22) << Pair(figures.game)
             << std::setw(24) << Pair(figures.frame) << std::setw(8) << Fixed(figures.blits, 0) << std::setw(10)
@@ -56,16 +68,15 @@ void PrintScenes(const Report& report, std::ostream& out) {
             << (figures.frames > 0 ? Fixed(figures.ourAllocations, 2) + " in " + std::to_string(figures.tracedFrames)
                                    : "-")
             << "\n";
-        gameMet = gameMet && (!figures.game || figures.game->median <= kGameMedianGoalMs);
-        frameMet = frameMet && (!figures.frame || figures.frame->p99 <= kFrameP99GoalMs);
-        allocationsMet = allocationsMet && figures.ourAllocations == 0;
+        if (figures.game) game.Judge(figures.game->median <= kGameMedianGoalMs);
+        if (figures.frame) frame.Judge(figures.frame->p99 <= kFrameP99GoalMs);
+        if (figures.tracedFrames > 0) allocations.Judge(figures.ourAllocations == 0);
     }
-    out << "Goals: game median <= " << kGameMedianGoalMs << " ms (" << Verdict(gameMet)
-        << "), frame p99 <= " << kFrameP99GoalMs << " ms on the software renderer (" << Verdict(frameMet)
-        << "), no allocation by the game in a steady frame (" << Verdict(allocationsMet) << ")\n";
-    out << "A steady frame reads no file, and begins and ends with nothing loading and no request queued; allocs/frame "
-           "counts\n"
-           "every frame, requests and loads too.\n";
+    out << "Goals: game median <= " << kGameMedianGoalMs << " ms (" << game.Verdict()
+        << "), frame p99 <= " << kFrameP99GoalMs << " ms on the software renderer (" << frame.Verdict()
+        << "), no allocation by the game in a steady frame (" << allocations.Verdict() << ")\n";
+    out << "A steady frame reads no file, and begins and ends with nothing loading and no request queued.\n"
+           "allocs/frame counts every frame on the game's thread, requests and loads too.\n";
     for (const auto& [scene, figures] : report.scenes) {
         if (figures.mostUnits > 0) out << NameOf(scene) << ": up to " << figures.mostUnits << " units on the field\n";
     }
