@@ -1,47 +1,30 @@
-// Whole frames of a six-against-six battle, drawn but not rasterised.
+// Whole battles of eighteen units, drawn but not rasterised.
 
-#include <benchmark/benchmark.h>
+#include <chrono>
 
-#include "battle/Game.h"
-#include "drive/Driver.h"
+#include "Benchmarks.h"
+#include "Report.h"
 
-namespace {
+namespace bench {
 
-constexpr int kStage = 60;
-constexpr int kHeroLevel = 40;  // an even match for it
-
-bool IsOver() { return static_cast<const CGame&>(*g_Proc).IsOver(); }
-
-void StartBattle(drive::Driver& driver) {
-    g_SelectBattleIdx = kStage;
-    SetProcess(PS_BATTLE);
-    driver.Wait();
-    driver.Settle();
-}
-
-void BattleFrame(benchmark::State& state) {
-    drive::Driver driver;
-    drive::Player player;
-    player.heroes.clear();
-    for (const int unit : {104, 107, 111, 106, 108, 115}) player.heroes.push_back({unit, kHeroLevel});
-    drive::Problem problem = driver.Prepare();
-    if (problem.empty() && !drive::Store(*driver.server, player)) problem = "the player could not be stored";
-    if (problem.empty()) problem = driver.EnterLobby(player);
-    if (!problem.empty()) return state.SkipWithError(problem.c_str());
-
-    StartBattle(driver);
-    if (IsOver()) return state.SkipWithError("there was nobody to fight");
+void BattleSpeed(benchmark::State& state) {
+    SceneGame game(Scene::kBattle, false);
+    if (const drive::Problem problem = game.Enter(); !problem.empty()) return state.SkipWithError(problem.c_str());
+    std::chrono::steady_clock::duration computing{};
     for (auto _ : state) {
-        driver.Wait();
-        if (!IsOver()) continue;
+        const auto start = std::chrono::steady_clock::now();
+        game.Wait();
+        computing += std::chrono::steady_clock::now() - start;
+        if (!game.BattleIsOver()) continue;
         state.PauseTiming();
-        StartBattle(driver);
+        const drive::Problem problem = game.Again();
         state.ResumeTiming();
+        if (!problem.empty()) return state.SkipWithError(problem.c_str());
     }
-    // Seconds of battle for each second of computing; the goal is 300.
     const double played = static_cast<double>(state.iterations()) / drive::kFramesPerSecond;
-    state.counters["times_real_time"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    const double timesRealTime = played / std::chrono::duration<double>(computing).count();
+    TheReport().timesRealTime = timesRealTime;
+    state.counters["times_real_time"] = timesRealTime;
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace bench

@@ -96,6 +96,52 @@ TEST_F(RendererTest, PicturesAreDecodedWhenFirstRasterisedAndPremultiplied) {
     EXPECT_EQ(renderer.DecodeTexture(cutOff), nullptr);
 }
 
+// An opaque picture at full opacity is drawn without blending; nothing else may be.
+TEST_F(RendererTest, OnlyWhatIsOpaqueThroughAndThroughCoversTheRed) {
+    const Sprite under = Square("under.png", kRed, {}, kSide);
+    Image holed(20, 20, kBlue);
+    holed.At(0, 0) = {0, 0, 0, 0};
+    files.Put("holed.png", holed.EncodePng());
+    const Sprite blue = Square("blue.png", kBlue);
+
+    struct Case {
+        const char* name;
+        Sprite sprite;
+        Pixel seen;
+    };
+    Sprite faded = blue;
+    faded.opacity = 128;
+    Sprite added = blue;
+    added.blend = Blend::Additive;
+    Sprite tinted = blue;
+    tinted.color = {0, 0, 128};
+    Sprite holedSprite = blue;
+    holedSprite.texture = renderer.LoadTexture("holed.png");
+    const Case cases[] = {
+        {"opaque", blue, kBlue},
+        {"tinted", tinted, {0, 0, 128, 255}},
+        {"faded", faded, {127, 0, 128, 255}},
+        {"additive", added, {255, 0, 255, 255}},
+        {"with a hole", holedSprite, kRed},  // at its top left
+    };
+    for (const Case& each : cases) {
+        renderer.BeginFrame();
+        renderer.Draw(under);
+        renderer.Draw(each.sprite);
+        EXPECT_EQ(At(0, 19), each.seen) << each.name;
+    }
+
+    // One call of both, which must blend as the faded one needs.
+    renderer.BeginFrame();
+    renderer.Draw(under);
+    renderer.Draw(blue);
+    faded.position = {40, 0};
+    renderer.Draw(faded);
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+    EXPECT_EQ(At(5, 5), kBlue);
+    EXPECT_EQ(At(45, 5), (Pixel{127, 0, 128, 255}));
+}
+
 TEST_F(RendererTest, ACaptureIsUprightAndHeedsTheScissor) {
     const auto capture = renderer.CreateRenderTexture(kSide, kSide);
     renderer.BeginCapture(capture);

@@ -1,7 +1,7 @@
 #include "core/SavedFile.h"
 #include "frames/number.h"
 #include "frames/share.h"
-#include "toolkit/Allocations.h"
+#include "support/Allocations.h"
 #include "toolkit/BackBuffer.h"
 #include "toolkit/Paint.h"
 #include "toolkit/TestSheet.h"

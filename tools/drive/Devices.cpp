@@ -62,6 +62,8 @@ void SilentAudio::PlayMusic(const std::string& path) {
     paused = false;
 }
 
+void SilentAudio::PreloadEffect(const std::string& path) { effects.try_emplace(std::string(SoundName(path)), 0); }
+
 int SilentAudio::PlayEffect(const std::string& path) {
     const std::string_view name = SoundName(path);
     const auto known = effects.find(name);
@@ -74,6 +76,7 @@ int SilentAudio::Played(std::string_view name) const {
 }
 
 std::optional<platform::Bytes> WatchedFiles::ReadPackaged(std::string_view name) {
+    ++reads;
     if (const auto file = laidOver.find(name); file != laidOver.end()) return file->second;
     std::optional<platform::Bytes> bytes = DirectoryFiles::ReadPackaged(name);
     if (!bytes) missing.emplace(name);
@@ -81,6 +84,7 @@ std::optional<platform::Bytes> WatchedFiles::ReadPackaged(std::string_view name)
 }
 
 std::string WatchedFiles::FullPath(std::string_view name) {
+    ++reads;
     std::string path = DirectoryFiles::FullPath(name);
     if (std::error_code error; !std::filesystem::exists(path, error)) missing.emplace(name);
     return path;

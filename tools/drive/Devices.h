@@ -74,7 +74,8 @@ public:
     void PauseMusic() override { paused = true; }
     void ResumeMusic() override { paused = false; }
     void SetEffectsVolume(float volume) override { effectsVolume = volume; }
-    void PreloadEffect(const std::string& /*path*/) override {}
+    // Known from then on, so that playing it needs no memory, as with a real device.
+    void PreloadEffect(const std::string& path) override;
     void UnloadEffect(const std::string& /*path*/) override {}
     int PlayEffect(const std::string& path) override;
     void StopAllEffects() override {}
@@ -104,6 +105,7 @@ public:
     void Hide(const std::string& name) { laidOver[name] = std::nullopt; }
 
     std::set<std::string> missing;  // asked for in vain
+    int64_t reads = 0;              // files asked for, found or not
 
 private:
     std::map<std::string, std::optional<platform::Bytes>, std::less<>> laidOver;

@@ -1,6 +1,7 @@
 #include "drive/HeadlessGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace drive {
@@ -57,8 +58,11 @@ void HeadlessGame::Wait(int frames) {
     for (int i = 0; i < frames && app && !HasEnded(); ++i) {
         host.BetweenFrames();
         BeginFrame();
+        const auto start = std::chrono::steady_clock::now();
         stepper.RunFrame();
+        const auto drawn = std::chrono::steady_clock::now();
         if (options.rasteriseEveryFrame) renderer.Rasterise(kScreenWidth, kScreenHeight);
+        lastFrameTime = {drawn - start, std::chrono::steady_clock::now() - drawn};
         FinishTransfers();
         clock.Advance(MsAtFrame(frameCount + 1) - MsAtFrame(frameCount));
         ++frameCount;

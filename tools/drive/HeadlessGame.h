@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "core/GameApp.h"
 #include "desktop/Options.h"
 #include "drive/Devices.h"
@@ -21,6 +23,12 @@ struct Options : desktop::Options {
     std::string clock = kDefaultClock;
     bool noGl = false;                 // refuses to rasterise
     bool rasteriseEveryFrame = false;  // for timing; otherwise only the frames that are looked at
+};
+
+// How long a frame took: the game's own work, then rasterising what it drew (zero when it was not).
+struct FrameTime {
+    std::chrono::nanoseconds game{};
+    std::chrono::nanoseconds rasterise{};
 };
 
 struct Button {
@@ -61,6 +69,7 @@ public:
     Problem Type(std::string_view text);
 
     // The last frame
+    const FrameTime& LastFrameTime() const { return lastFrameTime; }
     const std::vector<Button>& Buttons() const { return buttons; }
     const Button* FindButton(int id) const;
     bool ShowsText(std::string_view text) const { return renderer.text.find(text) != std::string::npos; }
@@ -100,6 +109,7 @@ private:
 
     platform::FrameStepper stepper;
     int64_t frameCount = 0;
+    FrameTime lastFrameTime;
     std::vector<Button> buttons;
     std::vector<int> pressed;  // by the last touch-down
     std::set<std::string> knownFaults;

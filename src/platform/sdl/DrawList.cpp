@@ -59,6 +59,14 @@ void ClearTo(float alpha) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Drawing an opaque texture solid gives the same pixels with or without blending, and is much cheaper without.
+void ApplyBlend(Blend blend, bool covers) {
+    if (covers) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const bool additive = blend == Blend::Additive;
+    glBlendFunc(additive ? GL_SRC_ALPHA : GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void PointAt(const Vertex& first) {
     glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.color.data());
@@ -93,21 +101,29 @@ void DrawList::SetScissor(const std::optional<Box>& box) {
 }
 
 void DrawList::AddConvex(std::span<const Vertex> corners, const std::shared_ptr<Texture>& texture,
-                         const GlShader& shader, Blend blend) {
+                         const GlShader& shader, Blend blend, bool solid) {
     if (corners.size() < 3) return;
+    solid = solid && blend == Blend::Normal &&
+            std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color[3] == 255; });
     const auto matches = [&](const Batch& batch) {
+        const size_t named = std::min(shader.program->UniformsNamed(), shader.values.size());
         return batch.texture == texture && batch.program == shader.program && batch.blend == blend &&
-               batch.uniforms == shader.values;
+               std::equal(shader.values.begin(), shader.values.begin() + named, batch.uniforms.begin());
     };
+    // Both are built in place: a temporary of either costs more than the rest of a draw.
     if (!joinable || !matches(batches.back())) {
-        batches.push_back(
-            {target, texture, shader.program, shader.values, blend, scissor, static_cast<int>(vertices.size())});
+        batches.emplace_back(target, texture, shader.program, shader.values, blend, solid, scissor,
+                             static_cast<int>(vertices.size()));
         joinable = true;
         ++drawCalls;
     }
+    Batch& batch = batches.back();
+    batch.solid = batch.solid && solid;
     for (size_t i = 2; i < corners.size(); ++i) {
-        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
-        batches.back().vertexCount += 3;
+        vertices.push_back(corners[0]);
+        vertices.push_back(corners[i - 1]);
+        vertices.push_back(corners[i]);
+        batch.vertexCount += 3;
     }
 }
 
@@ -115,7 +131,6 @@ void DrawList::Rasterise(Vec2 designSize, int width, int height, GlTexture* canv
     const View display{designSize, width, height};
     View view = Enter(canvas, display);
     ClearTo(1);
-    glEnable(GL_BLEND);
     if (!vertices.empty()) PointAt(vertices.front());
 
     const Texture* entered = nullptr;
@@ -128,9 +143,9 @@ void DrawList::Rasterise(Vec2 designSize, int width, int height, GlTexture* canv
             ClearTo(0);
         } else if (batch.program->Use(view.Projection(), batch.uniforms)) {
             ApplyScissor(batch.scissor, view);
-            const bool additive = batch.blend == Blend::Additive;
-            glBlendFunc(additive ? GL_SRC_ALPHA : GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-            static_cast<GlTexture&>(*batch.texture).Bind();
+            GlTexture& texture = static_cast<GlTexture&>(*batch.texture);
+            texture.Bind();
+            ApplyBlend(batch.blend, batch.solid && texture.IsOpaque());
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         }
     }

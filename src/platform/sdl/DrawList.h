@@ -22,9 +22,10 @@ public:
     // Null draws on the display. A texture is cleared first.
     void SetTarget(const std::shared_ptr<Texture>& texture);
     void SetScissor(const std::optional<Box>& box);
-    // Joins the previous batch when nothing differs but the vertices.
+    // Joins the previous batch when nothing differs but the vertices. `solid`: the program gives each texel its own
+    // opacity, the corners are fully opaque and the blend is normal; an opaque texture then covers what lies below.
     void AddConvex(std::span<const Vertex> corners, const std::shared_ptr<Texture>& texture, const GlShader& shader,
-                   Blend blend);
+                   Blend blend, bool solid = false);
 
     // Draws the list with the current context, the design space stretched over `width` by `height` pixels of the
     // display or, if one is given, of `canvas`.
@@ -41,6 +42,7 @@ private:
         std::shared_ptr<GlProgram> program;
         Uniforms uniforms;
         Blend blend = Blend::Normal;
+        bool solid = false;  // every draw of it
         std::optional<Box> scissor;
         int firstVertex = 0;
         int vertexCount = 0;

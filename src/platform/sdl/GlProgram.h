@@ -34,6 +34,8 @@ public:
 
     // The place of a uniform in Uniforms.
     size_t IndexOf(const char* uniform);
+    // Uniforms from this place on have never been set, in any values of this program.
+    size_t UniformsNamed() const { return uniformNames.size(); }
     // Needs a current context. False when the program does not compile.
     bool Use(const Matrix& projection, const Uniforms& values);
 

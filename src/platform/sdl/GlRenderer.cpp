@@ -174,7 +174,7 @@ void GlRenderer::DrawPart(const Sprite& sprite, std::span<const Vec2> outline) {
                            color});
     }
     const GlShader& shader = sprite.shader != nullptr ? static_cast<const GlShader&>(*sprite.shader) : standard;
-    list.AddConvex(corners, sprite.texture, shader, sprite.blend);
+    list.AddConvex(corners, sprite.texture, shader, sprite.blend, sprite.shader == nullptr);
 }
 
 Vec2 GlRenderer::Measure(const Label& label) {

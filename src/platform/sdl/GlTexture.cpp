@@ -13,7 +13,10 @@ GlTexture::~GlTexture() {
     if (name != 0) glDeleteTextures(1, &name);
 }
 
-void GlTexture::Patch(int x, int y, Image part) { patches.push_back({x, y, std::move(part)}); }
+void GlTexture::Patch(int x, int y, Image part) {
+    patches.push_back({x, y, std::move(part)});
+    opaque = false;
+}
 
 void GlTexture::Bind() {
     if (name == 0) Create();
@@ -26,6 +29,7 @@ void GlTexture::Bind() {
 
 void GlTexture::BindAsTarget() {
     if (name == 0) Create();
+    opaque = false;
     if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
@@ -35,6 +39,7 @@ void GlTexture::Create() {
     std::optional<Image> image = source ? std::exchange(source, {})() : std::nullopt;
     if (image && image->width == width && image->height == height) {
         image->Premultiply();
+        opaque = patches.empty() && image->IsOpaque();
     } else {
         image.emplace(width, height);
     }

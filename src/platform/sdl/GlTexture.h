@@ -27,6 +27,8 @@ public:
     // These two need a current context.
     void Bind();
     void BindAsTarget();
+    // Every pixel is fully opaque. Known once it has been bound; patches and captures are never taken to be.
+    bool IsOpaque() const { return opaque; }
 
 private:
     struct PendingPatch {
@@ -43,6 +45,7 @@ private:
     std::vector<PendingPatch> patches;
     unsigned name = 0;
     unsigned framebuffer = 0;
+    bool opaque = false;
 };
 
 }  // namespace platform::sdl

@@ -61,6 +61,10 @@ void Image::Premultiply() {
     }
 }
 
+bool Image::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
+}
+
 std::optional<std::array<int, 2>> PngSize(std::span<const uint8_t> bytes) {
     constexpr uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     std::array<uint32_t, 2> size{};

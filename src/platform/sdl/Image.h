@@ -19,6 +19,8 @@ struct Image {
     Bytes EncodePng() const;
     bool SavePng(const std::string& path) const;
     void Premultiply();
+    // No pixel lets anything show through.
+    bool IsOpaque() const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -1,4 +1,4 @@
-#include "toolkit/Allocations.h"
+#include "support/Allocations.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -9,9 +9,11 @@
 namespace {
 
 std::atomic<int64_t> allocations{0};
+thread_local int64_t threadAllocations = 0;
 
 void* Allocate(std::size_t size) noexcept {
     ++allocations;
+    ++threadAllocations;
     return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -23,6 +25,7 @@ void* AllocateOrThrow(std::size_t size) {
 }  // namespace
 
 int64_t AllocationCount() { return allocations.load(); }
+int64_t ThreadAllocationCount() { return threadAllocations; }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
