@@ -273,12 +273,16 @@ TEST_F(OthersCommands, TheOwnGuild) {
 }
 
 TEST_F(OthersCommands, GuildBossRaids) {
+    g_GuildWarInfo[2].raidSeq = 9;
     Receive("CMDD001",
             Success("raids", R"([{"boss_index":"901","raid_count":"2","total_hp":"3","boss_hp":"4","reward_seq":"5",)"
-                             R"("raid_seq":"6","completed":"7","level":"8"}])"));
+                             R"("raid_seq":"6","completed":"7","level":"8"},{"boss_index":"9999","raid_seq":"7"}])"));
     const _GUILDWARDATA& r = g_GuildWarInfo[0];
     EXPECT_EQ(Figures(r.bossIndex, r.raidCount, r.totalHp, r.bossHp, r.rewardSeq, r.raidSeq, r.completed, r.level),
               Figures(901, 2, 3, 4, 5, 6, 7, 8));
+    // A boss that the game does not know has no face to show.
+    EXPECT_EQ(Figures(g_GuildWarInfo[1].bossIndex, g_GuildWarInfo[1].raidSeq, g_GuildWarInfo[2].raidSeq),
+              Figures(0, 7, 0));
     EXPECT_EQ(screen.messages, Messages{{SM_GUILD_RAIDS}});
     Receive("CMDD001", R"({"result":"3"})");
     EXPECT_EQ(screen.messages, Messages{{SM_GUILD_RAIDS_NONE}});
@@ -292,13 +296,14 @@ TEST_F(OthersCommands, GuildBossRaids) {
 
 TEST_F(OthersCommands, AGuildBattleFromTheBoardToTheFight) {
     g_GuildSeq = 8;
-    Receive("CMDE002",
-            R"({"result":"1","opponent_guild":"44","opponent_name":"opponentX:[{","myguild_left":"2","my_guild":)" +
-                ListOf(2, R"({"user_seq":"#"})") + R"(,"opponent":)" +
-                ListOf(31, R"({"user_seq":"10#","status":"0","tessarin_01":"#"})") + "}");
+    Receive("CMDE002", R"({"result":"1","opponent_guild":"44","opponent_name":"opponentX:[{","myguild_left":"2",)"
+                       R"("myguild_emblem":"18","opponent_emblem":"17","my_guild":)" +
+                           ListOf(2, R"({"user_seq":"#"})") + R"(,"opponent":)" +
+                           ListOf(31, R"({"user_seq":"10#","status":"0","tessarin_01":"#"})") + "}");
     const _GUILDBATTLEDATA& board = g_GuileBattleInfo;
     EXPECT_EQ(Figures(board.myGuild.count, board.myLeft, board.opponent.count, board.opponent.hero[29]),
               Figures(2, 2, 30, 30));
+    EXPECT_EQ(Figures(board.myEmblem, board.opponentEmblem), Figures(-1, 17)) << "there are 18 emblems";
     EXPECT_TRUE(Receive("CMDE003", kSuccess));
     EXPECT_EQ(TakeQueued(), "") << "no cell is chosen";
 
