@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "core/Globals.h"
@@ -86,6 +88,43 @@ private:
 
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     int client = -1;
+};
+
+// An owner that takes its time to announce a connection, and whose peer leaves meanwhile.
+class SlowAnnouncer : public CClientSocket::Listener {
+public:
+    explicit SlowAnnouncer(Peer& peer) : peer(peer) {}
+
+    void OnConnectComplete() override {
+        peer.Accept();
+        peer.HangUp();
+        std::unique_lock lock(mutex);
+        // Time enough for a receive thread that did not wait to see the hang-up.
+        constexpr std::chrono::milliseconds kAnnouncing(100);
+        lostWhileAnnouncing = changed.wait_for(lock, kAnnouncing, [&] { return lost; });
+        connected = true;
+    }
+    void OnRecvComplete(std::string_view /*frame*/) override {}
+    void OnDisconnect() override {
+        const std::lock_guard lock(mutex);
+        lost = true;
+        connected = false;
+        changed.notify_all();
+    }
+
+    bool IsConnected() {
+        const std::lock_guard lock(mutex);
+        return connected;
+    }
+
+    bool lostWhileAnnouncing = false;
+
+private:
+    Peer& peer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool lost = false;
+    bool connected = false;
 };
 
 class CountingScreen : public IProcess {
@@ -202,6 +241,15 @@ TEST_F(ChatSocket, APeerThatHangsUpAtOnceIsNeverLeftConnected) {
     rude.join();
 }
 
+TEST_F(ChatSocket, AConnectionIsAnnouncedBeforeItsReceiveThreadCanLoseIt) {
+    peer.Listen();
+    SlowAnnouncer owner(peer);
+    CClientSocket socket(owner);
+    EXPECT_EQ(socket.Connect(kLoopback, peer.port), 0);
+    ASSERT_FALSE(owner.lostWhileAnnouncing);
+    EXPECT_TRUE(Eventually([&] { return socket.GetState() == SOCKET_CLOSED && !owner.IsConnected(); }));
+}
+
 TEST_F(ChatSocket, ASendLargerThanTheSocketsBufferIsFinished) {
     Connect();
     const std::string bytes(1 << 21, 'x');
@@ -209,6 +257,7 @@ TEST_F(ChatSocket, ASendLargerThanTheSocketsBufferIsFinished) {
     std::thread reader([&] { arrived = peer.Read(bytes.size()); });
     g_SendSize = static_cast<int32_t>(bytes.size());
     EXPECT_EQ(chat.Send(bytes.data()), g_SendSize);
+    chat.CloseSocket();  // so that a send cut short ends the reading
     reader.join();
     EXPECT_TRUE(arrived == bytes);
 }
