@@ -154,14 +154,16 @@ TEST_F(OthersCommands, TheLadderAndItsBattles) {
     Receive("CMDF003B", Success("ab_lt", R"("7")"));
     EXPECT_EQ(Figures(g_pvpCode, g_PvpKey), Figures(31, 7));
 
-    const std::string history =
-        Success("history", ListOf(2, R"({"challenge":"#","win":"#","op_nick_name":"%s","battle_time":"T"})"));
+    const std::string history = Success(
+        "history", ListOf(2, R"({"challenge":"#","win":"#","op_nick_name":"%s[KR]{x}\"y\"","battle_time":"T"})"));
     Receive("CMDF001C", history);
-    EXPECT_EQ((Lines{g_Histroy[0].c_str(), g_Histroy[1].c_str()}), (Lines{" defeated %s T", " lost to %s T"}));
+    EXPECT_EQ((Lines{g_Histroy[0].c_str(), g_Histroy[1].c_str()}),
+              (Lines{R"( defeated %s[KR]{x}"y" T)", R"( lost to %s[KR]{x}"y" T)"}));
     g_English = 0;
     Receive("CMDF001C", history);
     EXPECT_EQ((Lines{g_Histroy[0].c_str(), g_Histroy[1].c_str()}),
-              (Lines{"%s 님에게 도전하여 승리 하였습니다 T", "%s 님의 도전에서 패배 하였습니다 T"}));
+              (Lines{R"(%s[KR]{x}"y" 님에게 도전하여 승리 하였습니다 T)",
+                     R"(%s[KR]{x}"y" 님의 도전에서 패배 하였습니다 T)"}));
 }
 
 TEST_F(OthersCommands, TheOlderLadder) {
@@ -227,8 +229,10 @@ TEST_F(OthersCommands, TheTerritoryWar) {
     EXPECT_TRUE(ReadSavedFile("log.txt"));
     Receive(
         "CMD9005",
-        R"({"result":"1","fb_lt":"99","opponent":{"user_seq":"8","tessarin_02":"9","forces":"3","building_level":"6"}})");
+        R"({"result":"1","fb_lt":"99","opponent":{"user_seq":"8","tessarin_02":"9","forces":"3","building_level":"6",)"
+        R"("nick_name":"[KR]{x}\"y\"용사"}})");
     EXPECT_EQ(Fields(g_PvPRival[0]), Figures(8, 9, 3, 6, 0));
+    EXPECT_EQ(g_PvPRival[0].nick.view(), R"([KR]{x}"y"용사)");
     EXPECT_EQ(g_AreaKey, 99);
     EXPECT_EQ(screen.messages, Messages{{SM_AREA_RIVAL}});
 }
