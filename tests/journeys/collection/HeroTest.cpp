@@ -266,6 +266,30 @@ TEST_F(Heroes, ItemsAndABookAreEquippedReplacedAndTakenOff) {
     ExpectAllKept();
 }
 
+// Each of these buttons is disabled or absent until something is chosen, so only a stray message reaches them.
+TEST_F(Heroes, CommandsWithNothingChosenDoNothing) {
+    Inspect({.balances = kWealth,
+             .heroes = {{kSlime}, {kSlime, 1, 0, 0, {1}}},
+             .items = {{kDagger}, {ITEM_GRADE_MATERIAL}, {ITEM_AWAKEN_MATERIAL}},
+             .party = kOnlyTheFirst},
+            1);
+    for (const auto& [open, go, close] : {std::tuple{UI_HERO_FUSION, UI_HERO_FUSION_GO, UI_HERO_FUSION_CLOSE},
+                                          std::tuple{UI_HERO_COMBINE, UI_HERO_COMBINE_GO, UI_HERO_COMBINE_CLOSE}}) {
+        Press(open);
+        PostMess(SM_CONTROL, go);
+        Settle();
+        Press(close);
+    }
+    Tap(kEquipmentTab);
+    for (const int id : {UI_HERO_PICK_EQUIP, UI_HERO_SLOT_RELEASE, UI_HERO_SLOT_CHANGE}) PostMess(SM_CONTROL, id);
+    Settle();
+    EXPECT_FALSE(View().pickOpen);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    EXPECT_EQ(std::tuple(Shown().seq, Shown().fusion, Shown().unitCode), std::tuple(2, 0, kSlime));
+    ExpectAllKept();
+}
+
 TEST_F(Heroes, LeavingTheEquipmentPageClosesItsBox) {
     Inspect({.heroes = {{kSlime, 1, 0, 0, {1}}, {kBard}}, .items = {{kDagger}}}, 0);
     Tap(kEquipmentTab);
