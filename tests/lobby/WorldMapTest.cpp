@@ -125,13 +125,17 @@ TEST_F(WorldMap, BonusBuildingsAddUpByStat) {
                 ElementsAre(17, 18 + 27, 19, 20, 60));
 }
 
-TEST_F(WorldMap, AFingerTapsWithinFourPointsAndDragsBeyondFive) {
+TEST_F(WorldMap, AFingerTapsWithinFourPointsAndFollowsBeyondFive) {
     const Point keep{619, 420};
-    for (const auto& [travel, selects, scrolls] : {std::tuple{4, true, 0}, {5, false, 0}, {6, false, 6}}) {
+    // How far the finger went, and what the map did while it moved and at its release
+    for (const auto& [travel, selects, scrollsOnMove, scrollsOnRelease] :
+         {std::tuple{4, true, 0, 0}, {5, false, 0, 5}, {6, false, 6, 6}}) {
         Make(1, "0,14,34;").Touchin(keep.x, keep.y);
+        map->TouchMove(keep.x + travel, keep.y);
+        EXPECT_EQ(map->scroll.x, -918 + scrollsOnMove) << travel;
         map->TouchOut(keep.x + travel, keep.y);
         EXPECT_EQ(map->HasSelection(), selects) << travel;
-        EXPECT_EQ(map->scroll.x, -918 + scrolls) << travel;
+        EXPECT_EQ(map->scroll.x, -918 + scrollsOnRelease) << travel;
     }
     map->scroll = {500, -5000};
     map->Draw();

@@ -101,8 +101,9 @@ void CWorldMap::Touchin(int x, int y) {
     scrollAtTouch = scroll;
 }
 
+// The map follows a finger once it has gone more than five points; at its release more than four make a drag.
 void CWorldMap::TouchMove(int x, int y) {
-    if (uiCtrl.TouchMove(x, y) == 0) Drag(x, y);
+    if (uiCtrl.TouchMove(x, y) == 0 && MovedBeyond(kDragSlack, touchDown, x, y)) Drag(x, y);
 }
 
 void CWorldMap::TouchOut(int x, int y) {
@@ -117,7 +118,7 @@ void CWorldMap::TouchOut(int x, int y) {
 }
 
 void CWorldMap::Drag(int x, int y) {
-    if (IsMapHeld() || touchDown.x == 0 || touchDown.y == 0 || !MovedBeyond(kDragSlack, touchDown, x, y)) return;
+    if (IsMapHeld() || touchDown.x == 0 || touchDown.y == 0) return;
     scroll = scrollAtTouch + Point{x - touchDown.x, y - touchDown.y};
 }
 

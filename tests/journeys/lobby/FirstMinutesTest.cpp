@@ -228,8 +228,12 @@ TEST_F(FirstMinutes, StrayTapsOnlyBringReminders) {
     Listen();
     TakeRequests();
 
-    // Where the onboarding's buttons were, and the keep
+    // Where the onboarding's buttons were, even at a moment when the script lets every control through, and the keep
+    const int awaited = std::exchange(g_Script->awaitedControl, CScriptManager::kNone);
+    for (const Point at : {Point{629, 430}, {509, 430}}) Tap(at);
+    g_Script->awaitedControl = awaited;
     for (const Point at : {Point{629, 430}, {509, 430}, {834, 320}}) Tap(at);
+    EXPECT_EQ(g_Inventory->heroCount, 1);
     Drag({800, 300}, {300, 200});
     EXPECT_FALSE(g_Script->talkShown);
     EXPECT_FALSE(Lobby()->worldMap->HasSelection());

@@ -85,6 +85,8 @@ TEST_F(Options, EveryHelpPageOpensInBothLanguages) {
         }
         Press(UI_OPTION_CLOSE);
     }
+    Relogin();
+    EXPECT_EQ(g_English, 1) << "the second visit switched the language back";
 }
 
 TEST_F(Options, ATopicBelowTheListTakesNoTouch) {
