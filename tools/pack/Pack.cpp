@@ -52,7 +52,7 @@ const std::vector<Module>& Module::All() { return Registry(); }
 
 void Pack::AddPicture(const std::string& name, int width, int height, std::string svg, std::string origin) {
     const auto text = std::make_shared<const std::string>(std::move(svg));
-    const Place place{origin.empty() ? name : std::move(origin)};
+    const Place place{origin.empty() ? name : origin};
     const auto make = [=] {
         try {
             Bitmap bitmap(width, height);

@@ -38,7 +38,8 @@ void DrawCardBuilding(int kind, Point at) {
     if (kind != BK_KEEP) return DrawFrame(SheetOf(kind), 0, ground);
     // Scaling keeps the picture's middle where it is, and the keep's lies far above its foot.
     const int middle = g_Grp->GetSpriteCenterY(SheetOf(kind), 0) - g_Grp->GetSpriteSizeY(SheetOf(kind), 0) / 2;
-    g_Grp->SpriteBlt3(SheetOf(kind), 0, ground.x, ground.y + middle / 2, 0.5F, 0.5F);
+    const int halfMiddle = middle / 2;
+    g_Grp->SpriteBlt3(SheetOf(kind), 0, ground.x, ground.y + halfMiddle, 0.5F, 0.5F);
 }
 
 void DrawCardPrice(const Price& price, Point at) {

@@ -92,7 +92,7 @@ void DrawList::Clear() {
 void DrawList::SetTarget(const std::shared_ptr<Texture>& texture) {
     target = texture;
     joinable = false;
-    if (target) batches.push_back({.target = target});
+    if (target) batches.emplace_back(target, nullptr, nullptr, Uniforms{}, Blend::Normal, false, std::nullopt, 0);
 }
 
 void DrawList::SetScissor(const std::optional<Box>& box) {

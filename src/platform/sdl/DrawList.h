@@ -37,6 +37,18 @@ public:
 private:
     // Without a program, a batch only clears its target.
     struct Batch {
+        // Spelt out, so that a batch is built in place also where aggregates cannot be built from parentheses.
+        Batch(std::shared_ptr<Texture> target, std::shared_ptr<Texture> texture, std::shared_ptr<GlProgram> program,
+              const Uniforms& uniforms, Blend blend, bool solid, std::optional<Box> scissor, int firstVertex)
+            : target(std::move(target)),
+              texture(std::move(texture)),
+              program(std::move(program)),
+              uniforms(uniforms),
+              blend(blend),
+              solid(solid),
+              scissor(scissor),
+              firstVertex(firstVertex) {}
+
         std::shared_ptr<Texture> target;
         std::shared_ptr<Texture> texture;
         std::shared_ptr<GlProgram> program;

@@ -12,6 +12,7 @@ namespace {
 using svg::Format;
 
 constexpr int kFaceSize = 100;
+constexpr int kFaceMiddle = kFaceSize / 2;
 // By grade; the bosses have grade 0.
 constexpr const char* kFaceRims[] = {"#b02a30", "#b9a58a", "#6dbb4c", "#4a9be8", "#a866e0", "#f8c93e", "#ff6a3a"};
 
@@ -49,7 +50,7 @@ std::string Portrait(const Rig& rig, const Look& look, int grade) {
                "<g clip-path='url(#window)'><circle cx='50' cy='50' r='68' fill='url(#backdrop)'/>{0}</g>"
                "<g fill='none'><rect x='4' y='4' width='92' height='92' rx='9' stroke='{1}' stroke-width='7'/>"
                "<rect x='4.2' y='4.2' width='91.6' height='91.6' rx='9' stroke='{2}' stroke-width='3.6'/></g>",
-               svg::Placed(rig.Draw(look, {}), kFaceSize / 2 - view.x * scale, kFaceSize / 2 - view.y * scale, scale),
+               svg::Placed(rig.Draw(look, {}), kFaceMiddle - view.x * scale, kFaceMiddle - view.y * scale, scale),
                svg::kInk, kFaceRims[grade]);
 }
 

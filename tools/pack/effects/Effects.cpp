@@ -89,7 +89,7 @@ struct Picture {
     int turn = 0;
     double opacity = 1;
 
-    auto operator<=>(const Picture&) const = default;
+    auto operator<=>(const Picture&) const = default;  // NOLINT(modernize-use-nullptr): a false finding on = default
 };
 
 Picture PictureOf(const Sprite& sprite) {

@@ -9,7 +9,8 @@
 namespace pack {
 namespace {
 
-constexpr int kItemSize = 72;   // inside a frame of 84
+constexpr int kItemSize = 72;  // inside a frame of 84
+constexpr int kItemMiddle = kItemSize / 2;
 constexpr int kSkillSize = 50;  // 70 as a book, 18 as a status
 
 // What lies behind and over a piece of equipment, by grade.
@@ -34,7 +35,7 @@ void AddItemIcons(Pack& pack, const Motifs& motifs) {
         const std::string layers = svg::Format("{} {} {}", dressing.behind, row.Text("icon"), dressing.over);
         const std::string art = motifs.Compose(layers, dressing.finish, row);
         pack.AddPicture("item/" + row.Text("code"), kItemSize, kItemSize,
-                        svg::Placed(art, kItemSize / 2, kItemSize / 2, kItemSize / 102.0), row.Where());
+                        svg::Placed(art, kItemMiddle, kItemMiddle, kItemSize / 102.0), row.Where());
     }
 }
 
@@ -85,6 +86,7 @@ void AddSkillIcons(Pack& pack, const Motifs& motifs) {
 // Both are drawn centred, the name 10 to the left of the bubble.
 void AddNamePlates(Pack& pack) {
     constexpr int kBubbleWidth = 164, kNameWidth = 132, kHeight = 52, kNameHeight = 26;
+    constexpr struct { int x, y; } kNameMiddle{kNameWidth / 2, kNameHeight / 2};
     pack.AddPicture(
         "skill/text/bubble", kBubbleWidth, kHeight,
         svg::VerticalGradient("paper", {{0, "#fffaf0"}, {1, "#f3dcaa"}}) +
@@ -103,7 +105,7 @@ void AddNamePlates(Pack& pack) {
             const double scale = std::min(1.0, (kNameWidth - 6) / svg::TextWidth(name, style));
             pack.AddPicture(svg::Format("skill/text{}/{}", edition == kEnglishEdition ? "_e" : "", skill.code),
                             kNameWidth, kNameHeight,
-                            svg::Placed(svg::Text(name, 0, 0, style), kNameWidth / 2, kNameHeight / 2, scale));
+                            svg::Placed(svg::Text(name, 0, 0, style), kNameMiddle.x, kNameMiddle.y, scale));
         }
     }
 }

@@ -41,9 +41,10 @@ void AddBaseMap(Pack& pack, Painter& painter) {
     constexpr int kWidth = 750, kUpperHeight = 285, kLowerHeight = 552;
     const Place place{pack.Source("world/base.scene")};
     const std::string map = painter.Paint(place, "base_map");
+    const auto Row = [](int quarter) { return quarter / 2; };  // the quarters lie two by two
     for (int i = 0; i < 4; ++i) {
         pack.AddPicture(Format("build/map{}", i), kWidth, i < 2 ? kUpperHeight : kLowerHeight,
-                        svg::Placed(map, -kWidth * (i % 2), -kUpperHeight * (i / 2), 0.5), place.Where());
+                        svg::Placed(map, -kWidth * (i % 2), -kUpperHeight * Row(i), 0.5), place.Where());
     }
 }
 
