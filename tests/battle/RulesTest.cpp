@@ -424,6 +424,18 @@ TEST_F(Rules, ACounterAttackStrikesBackOnceAndBothGoHome) {
     EXPECT_EQ(Unit(kFoe).Position(), BattleUnitPos[kFoe]);
 }
 
+// The unit that strikes back is the one that last chose the attacker as its target.
+TEST_F(Rules, AReflectionAnswersTheCounterAttackerRatherThanAnAlly) {
+    constexpr int kPartner = 1;
+    Place(kPartner);
+    Afflict(kFoe, SE_COUNTER);
+    Teach(kPartner, 1, {.trigger = TR_WHEN_HIT, .targetMode = TG_ATTACKER, .status = Column(SE_REFLECT), .power = 100});
+    game.ActionCheck(kPartner);
+    PlayOut();
+    EXPECT_EQ(Unit(kHero).hp, kPlain.HP);
+    EXPECT_EQ(Unit(kFoe).hp, kPlain.HP - 200);
+}
+
 TEST_F(Rules, AnAttackerThatBurnsAwayDies) {
     Afflict(kHero, SE_BURN);
     Unit(kHero).hp = 50;
@@ -431,6 +443,17 @@ TEST_F(Rules, AnAttackerThatBurnsAwayDies) {
     PlayOut();
     EXPECT_EQ(Unit(kFoe).hp, 900);
     EXPECT_THAT(screen.messages, ElementsAre(Mess{SM_BATTLE_END, BATTLE_LOST}));
+
+    Reset();
+    Afflict(kHero, SE_BURN);
+    Afflict(kHero, SE_REVIVE);
+    Unit(kHero).reviveState = REVIVE_ARMED;
+    Unit(kHero).reviveHP = 500;
+    Unit(kHero).hp = 50;
+    game.ActionCheck(kHero);
+    PlayOut();
+    EXPECT_EQ(Unit(kHero).hp, 500);
+    EXPECT_EQ(Unit(kHero).Position(), BattleUnitPos[kHero]) << "it gets up where it fell, and walks home";
 }
 
 TEST_F(Rules, AChargeAtAFallenTargetGivesWayToTheWalkHomeOrADeath) {
@@ -470,6 +493,19 @@ TEST_F(Rules, AUnitRevivesOnceAndIsMournedForEachDeath) {
     Hit();
     PlayOut();
     EXPECT_EQ(Count(kHero), 2);
+    EXPECT_THAT(screen.messages, ElementsAre(Mess{SM_BATTLE_END, BATTLE_WON}));
+}
+
+// Back with no hit points, it could never be reached by a normal attack: every charge at it would turn back.
+TEST_F(Rules, AUnitRevivesWithAtLeastOnePointAndCanBeStruckDown) {
+    Teach(kFoe, 1, {.trigger = TR_ON_DEATH, .targetMode = TG_SELF, .targetCount = 1, .status = Column(SE_REVIVE)});
+    Row(kHero).ATK = 5000;
+    Hit();
+    PlayOut();
+    EXPECT_EQ(Unit(kFoe).hp, 1);
+    game.ActionCheck(kHero);
+    PlayOut();
+    EXPECT_FALSE(Unit(kFoe).Present());
     EXPECT_THAT(screen.messages, ElementsAre(Mess{SM_BATTLE_END, BATTLE_WON}));
 }
 
