@@ -739,6 +739,8 @@ TEST_F(Rules, ACutInAppliesItsSkillWhateverTheEffectFileHolds) {
         EXPECT_EQ(Unit(kHero).hp, 900);
         EXPECT_EQ(stepsIn(CI_RESTORE), 13);
         EXPECT_EQ(cutIn.panX, 0);
+        const auto veil = Render([&] { cutIn.DrawBackGround(); });
+        EXPECT_EQ(veil.At(kCentre.x, kCentre.y)[0], 0) << "no white flash outlives its animation";
     }
     EXPECT_EQ(cutIn.LoadSkillEffect(300), -1);
 }
