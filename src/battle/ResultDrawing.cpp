@@ -35,21 +35,20 @@ void DrawRun(int sheet, int first, int count) {
     for (int frame = first; frame < first + count; ++frame) DrawFrame(sheet, frame);
 }
 
-// One row for each unit of the party, the fallen included.
+// One row for each unit of the party, the fallen included, each on the line of its place.
 void DrawDamageColumn(int side, int barX, int portraitX) {
     const CUnitCtrl& ctrl = *g_UnitCtrl;
     const int first = FirstSlot(side);
     const int64_t highest = std::ranges::max(std::span(ctrl.damageDealt).subspan(first, kPartySlots));
-    int y = kStatisticsTop;
     for (int slot = first; slot < first + kPartySlots; ++slot) {
         if (ctrl.units[slot].maxHP <= 0) continue;
+        const int y = kStatisticsTop + kStatisticsPitch * (slot - first);
         const int64_t damage = ctrl.damageDealt[slot];
         const int width = highest > 0 ? static_cast<int>(std::max<int64_t>(damage, 0) * kDamageBar.width / highest) : 0;
         DrawFrame(SPR_BATTLE_UI2, battle_ui2::kDamageTrack, {barX, y + 20});
         g_Grp->SpriteBlt4(SPR_BATTLE_UI2, battle_ui2::kDamageBar, barX, y + 20, 0, 0, width, kDamageBar.height);
         DrawNumber(NUM_UI0, damage, {barX, y});
         g_Grp->DrawImage3(g_Image[IMG_BATTLE_FACE + ctrl.units[slot].slot], portraitX, y + 9, 0.6F, 0.6F);
-        y += kStatisticsPitch;
     }
 }
 

@@ -305,6 +305,10 @@ TEST_F(BattleScreen, ASummonFollowsARowSwapUnlessItsSummonerHasFallen) {
     EXPECT_EQ(Unit(7).unitCode, kSquire);
     EXPECT_NE(game.gauge[7], CGame::kNoTurns);
     EXPECT_EQ(game.round, 1);
+
+    Unit(3).unitCode = 0;
+    finishTurn(3);
+    EXPECT_THAT(g_UnitCtrl->PresentOn(SIDE_TEAM).View(), ElementsAre(6, 7, 8)) << "the summons already there stay";
 }
 
 TEST_F(BattleScreen, TheSameSeedGivesTheSameBattle) {

@@ -264,6 +264,55 @@ TEST_F(Rules, AnExtraAttackComesOnceATurn) {
     }
 }
 
+// One turn of a plain attacker against a plain target, each marked by one status.
+TEST_F(Rules, WhatEachStatusMakesOfATurn) {
+    struct Case {
+        const char* name;
+        int attackerStatus;
+        int targetStatus;
+        int dealt;
+        int taken;
+        int attackerGauge;
+        int targetGauge;
+        int afterHits;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 100, 0, 50, 30, 1},
+        {"slowed attacker", SE_SLOW, 0, 100, 0, 25, 30, 1},
+        {"slowed target", 0, SE_SLOW, 100, 0, 50, 15, 1},
+        {"poisoned", SE_DOT, 0, 100, 200, 50, 30, 1},
+        {"stunned", SE_STUN, 0, 0, 0, 0, 0, 0},
+        {"asleep", SE_SLEEP, 0, 0, 0, 0, 0, 0},
+        {"burning", SE_BURN, 0, 100, 50, 50, 30, 1},
+        {"retriggering", SE_RETRIGGER, 0, 100, 0, 50, 30, 2},
+        {"striking again", SE_EXTRA_ATTACK, 0, 200, 0, 100, 60, 2},
+        {"two targets, and only one there", SE_TWO_TARGETS, 0, 200, 0, 100, 60, 2},
+        {"countered", 0, SE_COUNTER, 100, 100, 80, 80, 1},
+        {"invulnerable target", 0, SE_ATTACK_IMMUNE, 0, 0, 50, 30, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Reset();
+        Teach(kHero, 1, Tally(TR_AFTER_HIT));
+        Afflict(kHero, test.attackerStatus);
+        Afflict(kFoe, test.targetStatus);
+        game.ActionCheck(kHero);
+        PlayOut();
+        EXPECT_EQ(kPlain.HP - Unit(kFoe).hp, test.dealt);
+        EXPECT_EQ(kPlain.HP - Unit(kHero).hp, test.taken);
+        EXPECT_EQ(Unit(kHero).skillGauge, test.attackerGauge);
+        EXPECT_EQ(Unit(kFoe).skillGauge, test.targetGauge);
+        EXPECT_EQ(Count(kHero), test.afterHits);
+        EXPECT_EQ(Unit(kHero).Position(), BattleUnitPos[kHero]);
+    }
+
+    Reset();
+    Afflict(kHero, SE_SLOW);
+    Teach(kHero, 1, Blast(TR_EVERY_TURN, 100));
+    ctrl.SetSkill(kHero, 1);
+    EXPECT_EQ(Unit(kFoe).skillGauge, 25) << "a slowed caster's skill charges what it hits less";
+}
+
 TEST_F(Rules, EachTriggerFiresOnItsOwnOccasionAndNoOther) {
     struct Occasion {
         const char* name;
@@ -375,6 +424,18 @@ TEST_F(Rules, ACounterAttackStrikesBackOnceAndBothGoHome) {
     EXPECT_EQ(Unit(kFoe).Position(), BattleUnitPos[kFoe]);
 }
 
+// The unit that strikes back is the one that last chose the attacker as its target.
+TEST_F(Rules, AReflectionAnswersTheCounterAttackerRatherThanAnAlly) {
+    constexpr int kPartner = 1;
+    Place(kPartner);
+    Afflict(kFoe, SE_COUNTER);
+    Teach(kPartner, 1, {.trigger = TR_WHEN_HIT, .targetMode = TG_ATTACKER, .status = Column(SE_REFLECT), .power = 100});
+    game.ActionCheck(kPartner);
+    PlayOut();
+    EXPECT_EQ(Unit(kHero).hp, kPlain.HP);
+    EXPECT_EQ(Unit(kFoe).hp, kPlain.HP - 200);
+}
+
 TEST_F(Rules, AnAttackerThatBurnsAwayDies) {
     Afflict(kHero, SE_BURN);
     Unit(kHero).hp = 50;
@@ -382,6 +443,17 @@ TEST_F(Rules, AnAttackerThatBurnsAwayDies) {
     PlayOut();
     EXPECT_EQ(Unit(kFoe).hp, 900);
     EXPECT_THAT(screen.messages, ElementsAre(Mess{SM_BATTLE_END, BATTLE_LOST}));
+
+    Reset();
+    Afflict(kHero, SE_BURN);
+    Afflict(kHero, SE_REVIVE);
+    Unit(kHero).reviveState = REVIVE_ARMED;
+    Unit(kHero).reviveHP = 500;
+    Unit(kHero).hp = 50;
+    game.ActionCheck(kHero);
+    PlayOut();
+    EXPECT_EQ(Unit(kHero).hp, 500);
+    EXPECT_EQ(Unit(kHero).Position(), BattleUnitPos[kHero]) << "it gets up where it fell, and walks home";
 }
 
 TEST_F(Rules, AChargeAtAFallenTargetGivesWayToTheWalkHomeOrADeath) {
@@ -421,6 +493,19 @@ TEST_F(Rules, AUnitRevivesOnceAndIsMournedForEachDeath) {
     Hit();
     PlayOut();
     EXPECT_EQ(Count(kHero), 2);
+    EXPECT_THAT(screen.messages, ElementsAre(Mess{SM_BATTLE_END, BATTLE_WON}));
+}
+
+// Back with no hit points, it could never be reached by a normal attack: every charge at it would turn back.
+TEST_F(Rules, AUnitRevivesWithAtLeastOnePointAndCanBeStruckDown) {
+    Teach(kFoe, 1, {.trigger = TR_ON_DEATH, .targetMode = TG_SELF, .targetCount = 1, .status = Column(SE_REVIVE)});
+    Row(kHero).ATK = 5000;
+    Hit();
+    PlayOut();
+    EXPECT_EQ(Unit(kFoe).hp, 1);
+    game.ActionCheck(kHero);
+    PlayOut();
+    EXPECT_FALSE(Unit(kFoe).Present());
     EXPECT_THAT(screen.messages, ElementsAre(Mess{SM_BATTLE_END, BATTLE_WON}));
 }
 
@@ -617,19 +702,27 @@ TEST_F(Rules, ACutInAppliesItsSkillWhateverTheEffectFileHolds) {
         return bytes;
     };
     const std::vector<int16_t> frame{1, 7000, 0, 0, 0, 0, 0, 0, 0, 0, 2, 9, 9, 0, 0, 0, /* tail */ 0, 0, 0, 0, 0, 5, 1};
-    const std::pair<std::optional<platform::Bytes>, int> cases[] = {
-        {file({{0, 0, 3}, frame, frame, frame, frame, {0, 0}}), 39},  // three frames of 13 ticks
-        {std::nullopt, 3},
-        {file({{0, 0, -1}}), 1},
-        {platform::Bytes(4000, 0x7f), 99 * 3},  // more frames than the store holds, and then the file ends
+    struct Case {
+        std::optional<platform::Bytes> bytes;
+        int16_t effect;
+        int ticks;
+    };
+    const Case cases[] = {
+        {file({{0, 0, 3}, frame, frame, frame, frame, {0, 0}}), 0, 39},  // three frames of 13 ticks
+        {std::nullopt, 0, 3},
+        {file({{0, 0, -1}}), 0, 1},
+        {platform::Bytes(4000, 0x7f), 0, 99 * 3},  // more frames than the store holds, and then the file ends
+        {std::nullopt, 7, 1},                      // an effect that was never loaded
     };
     CSkillEffectCtrl& cutIn = *g_SkillEffectCtrl;
-    for (const auto& [bytes, ticks] : cases) {
+    for (const auto& [bytes, effect, ticks] : cases) {
         Reset();
         bytes ? files.Put("skill/effect/0/0.eff", *bytes) : files.Hide("skill/effect/0/0.eff");
         cutIn.InitSkillEffect();
         cutIn.LoadSkillEffect(0);
-        Teach(kFoe, SK_ACTIVE, Blast(0, 100));
+        _SKILLINFO skill = Blast(0, 100);
+        skill.icon = effect;
+        Teach(kFoe, SK_ACTIVE, skill);
         cutIn.StartActiveSkillEffet(kFoe, Unit(kFoe).skills[SK_ACTIVE]);
         const auto stepsIn = [&](int state) {
             int steps = 0;
@@ -646,6 +739,8 @@ TEST_F(Rules, ACutInAppliesItsSkillWhateverTheEffectFileHolds) {
         EXPECT_EQ(Unit(kHero).hp, 900);
         EXPECT_EQ(stepsIn(CI_RESTORE), 13);
         EXPECT_EQ(cutIn.panX, 0);
+        const auto veil = Render([&] { cutIn.DrawBackGround(); });
+        EXPECT_EQ(veil.At(kCentre.x, kCentre.y)[0], 0) << "no white flash outlives its animation";
     }
     EXPECT_EQ(cutIn.LoadSkillEffect(300), -1);
 }
