@@ -62,11 +62,12 @@ bool Takes(const Share& share, int request) {
     return request % std::ssize(kKinds) == kind && request / std::ssize(kKinds) % kShares == share.share;
 }
 
-// Columns whose value is a moment: a run with a retry in it takes a few frames longer.
-bool IsMoment(std::string_view column) {
-    for (const std::string_view moment :
-         {"last_login", "reported_at", "idle_start", "started", "sent", "time", "due"}) {
-        if (column == moment) return true;
+// Columns that differ from run to run: moments, since a run with a retry in it takes a few frames longer, and salted
+// hashes.
+bool Varies(std::string_view column) {
+    for (const std::string_view varying :
+         {"last_login", "reported_at", "idle_start", "started", "sent", "time", "due", "password_hash"}) {
+        if (column == varying) return true;
     }
     return false;
 }
@@ -86,7 +87,7 @@ std::string QueryText(std::string_view query, std::string_view key) {
     return std::string(value.substr(0, value.find('&')));
 }
 
-// Every row of every table, but for moments, and players' balances less what their production reports added.
+// Every row of every table, but for what varies, and players' balances less what their production reports added.
 Lines DumpDatabase(const std::string& path, const Production& produced) {
     Lines rows;
     sqlite3* db = nullptr;
@@ -116,7 +117,7 @@ Lines DumpDatabase(const std::string& path, const Production& produced) {
             const auto reports = table == "players" ? produced.find(text(statement, 0)) : produced.end();
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
                 const std::string_view name = sqlite3_column_name(statement, column);
-                std::string value = IsMoment(name) ? "-" : text(statement, column);
+                std::string value = Varies(name) ? "-" : text(statement, column);
                 for (size_t resource = 0; reports != produced.end() && resource < std::size(kProduced); ++resource) {
                     if (name == kProduced[resource]) {
                         value = std::to_string(std::atoll(value.c_str()) - reports->second[resource]);
