@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 
 #include "battle/Game.h"
@@ -324,8 +325,10 @@ TEST_P(Faults, AFailedRequestIsRetriedAndTheRoadEndsTheSame) {
     ASSERT_GT(requests, 50);
 
     const Kind kind = GetParam().kind;
+    int cases = 0;
     for (int failed = 0; failed < requests && !HasFailure(); ++failed) {
         if (!Takes(GetParam(), failed)) continue;
+        ++cases;
         SCOPED_TRACE(testing::Message() << "request " << failed << " fails");
         Ending ending = Play(failed, kind);
         SCOPED_TRACE(faultedCommand);
@@ -341,6 +344,7 @@ TEST_P(Faults, AFailedRequestIsRetriedAndTheRoadEndsTheSame) {
         }
         ExpectSame(expected, ending);
     }
+    std::cout << "failed " << cases << " of the road's " << requests << " requests, one at a time\n";
 }
 
 std::vector<Share> EveryShare() {

@@ -50,7 +50,7 @@ bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 // How a program is to end early: after a while, or on entering the given call of a system call that touches one of
 // the files (both counted from 1, and each thread counts for itself).
-struct Kill {
+struct KillPlan {
     Clock::duration after{};
     std::string call;
     int number = 0;
@@ -58,7 +58,7 @@ struct Kill {
 };
 
 // The program under strace, which counts the writes to the files into `counts`, or delivers the kill.
-Texts Traced(const Texts& program, const Kill& kill, const std::string& counts = {}) {
+Texts Traced(const Texts& program, const KillPlan& kill, const std::string& counts = {}) {
     // The leak check cannot run under a tracer.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     Texts arguments{STRACE_PROGRAM, "-f", "-qq", "-E",
@@ -199,7 +199,7 @@ protected:
     std::string Path(const std::string& name) const { return folder.Path() + "/" + name; }
 
     // A kill of either kind, in turn: within `whole`, or at one of the counted calls.
-    Kill NextKill(Clock::duration whole, const std::map<std::string, int>& counts, const Texts& files) {
+    KillPlan NextKill(Clock::duration whole, const std::map<std::string, int>& counts, const Texts& files) {
         if (++kills % 2 == 1) {
             return {
                 std::chrono::duration_cast<Clock::duration>(whole * std::uniform_real_distribution(0.0, 1.0)(dice))};
@@ -211,7 +211,7 @@ protected:
     }
 
     // Kills the program as told, unless it ends first. True if it was killed.
-    static bool Blow(Child& program, const Kill& kill) {
+    static bool Blow(Child& program, const KillPlan& kill) {
         if (!kill.call.empty()) return program.Wait() == -SIGKILL;
         std::this_thread::sleep_for(kill.after);
         const bool running = program.IsRunning();
@@ -279,7 +279,7 @@ TEST_F(GameKills, LeaveTheSavedFilesAndTheDatabaseWhole) {
     ASSERT_EQ(CheckLoginFile(Path("data/info"), key), "");
 
     while (kills < KillCount() && !HasFailure()) {
-        const Kill kill = NextKill(whole, counts, Files());
+        const KillPlan kill = NextKill(whole, counts, Files());
         SCOPED_TRACE(testing::Message() << "kill " << kills << " " << kill.call << " " << kill.number);
         Child game(kill.call.empty() ? Game() : Traced(Game(), kill), Path("playing"), Path("output"));
         killed += Blow(game, kill) ? 1 : 0;
@@ -329,7 +329,6 @@ protected:
     static constexpr char kRegister[] = "cmd0001?login_key=k&nick_name=Keeper&sns_kind=1&lang=0";
     static constexpr char kLogIn[] = "cmd0002?login_key=k&sns_kind=1";
     static constexpr int kMostSteps = 1000;
-    static constexpr auto kWritingTime = 500ms;
 
     Texts Server() const { return {SERVER_PROGRAM, "--db", Path("server.db"), "--port", "0", "--chat-port", "0"}; }
 
@@ -340,7 +339,7 @@ protected:
         server = std::make_unique<Child>(arguments, "/dev/null", Path("server-output"));
     }
 
-    void Launch(const Kill& kill) { Launch(kill.call.empty() ? Server() : Traced(Server(), kill)); }
+    void Launch(const KillPlan& kill) { Launch(kill.call.empty() ? Server() : Traced(Server(), kill)); }
 
     // Its address once it listens; empty if it ends first.
     std::string Address() {
@@ -371,6 +370,7 @@ TEST_F(ServerKills, DuringTheFirstStartLeaveADatabaseThatStartsAgain) {
     const auto started = Clock::now();
     ASSERT_NE(Start(), "");
     const auto startUp = Clock::now() - started;
+    server->Kill();
     RemoveDatabase();
     Launch(Traced(Server(), {.files = Files()}, Path("counts")));
     ASSERT_NE(Address(), "");
@@ -379,7 +379,7 @@ TEST_F(ServerKills, DuringTheFirstStartLeaveADatabaseThatStartsAgain) {
     ASSERT_GT(counts.at("pwrite64"), 10) << "the tables and the computer-run players are written";
 
     while (kills < KillCount() && !HasFailure()) {
-        const Kill kill = NextKill(startUp, counts, Files());
+        const KillPlan kill = NextKill(startUp, counts, Files());
         SCOPED_TRACE(testing::Message() << "kill " << kills << " " << kill.call << " " << kill.number);
         RemoveDatabase();
         Launch(kill);
@@ -449,7 +449,7 @@ TEST_F(ServerKills, DuringWritesLeaveTheDatabaseWholeAndNoCommandHalfDone) {
     gold = {gold.answered, gold.answered};
 
     while (kills < KillCount() && !HasFailure()) {
-        const Kill kill = NextKill(aTenth, counts, Files());
+        const KillPlan kill = NextKill(aTenth, counts, Files());
         SCOPED_TRACE(testing::Message() << "kill " << kills << " " << kill.call << " " << kill.number);
         Launch(kill);
         url = Address();
@@ -466,6 +466,7 @@ TEST_F(ServerKills, DuringWritesLeaveTheDatabaseWholeAndNoCommandHalfDone) {
         ASSERT_NE(url, "") << ReadFile(Path("server-output"));
         const Commands again(url);
         const Json::Value hero = again.Ask("cmd3001A" + user)["list"][0];
+        ASSERT_TRUE(hero.isObject()) << "the hero is lost";
         const int storedLevel = std::atoi(hero["g_lv"].asCString());
         EXPECT_THAT(storedLevel, testing::AllOf(testing::Ge(level.answered), testing::Le(level.sent)));
         EXPECT_EQ(hero["g_id"].asString(), std::to_string((storedLevel - 1) % 100 + 1));
