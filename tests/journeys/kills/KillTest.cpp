@@ -129,24 +129,31 @@ public:
         return *status;
     }
 
+    // The program first: a strace that is killed lets the program that it runs go on.
     void Kill() {
         if (!IsRunning()) return;
+        kill(Program(), SIGKILL);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         status = -SIGKILL;
     }
 
-    // Asks the program to end, itself and not the strace that runs it, and waits for it.
+    // Asks the program to end, and waits for it.
     int Stop() {
-        std::istringstream children(
-            ReadFile("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
-        pid_t program = pid;
-        children >> program;
-        if (IsRunning()) kill(program, SIGTERM);
+        if (IsRunning()) kill(Program(), SIGTERM);
         return Wait();
     }
 
 private:
+    // The program itself, and not the strace that runs it.
+    pid_t Program() const {
+        std::istringstream children(
+            ReadFile("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
+        pid_t program = pid;
+        children >> program;
+        return program;
+    }
+
     pid_t pid = -1;
     std::optional<int> status;
 };
