@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
+#include <arpa/inet.h>
 #include <json/json.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <thread>
@@ -46,7 +48,34 @@ Json::Value ToJson(const Button& button) {
     return json;
 }
 
+// "http://host:port/path" with another host and port.
+std::string Redirected(std::string_view url, int port) {
+    const size_t host = url.find("://");
+    const size_t path = url.find('/', host == url.npos ? 0 : host + 3);
+    return "http://127.0.0.1:" + std::to_string(port) + std::string(path == url.npos ? "/" : url.substr(path));
+}
+
 }  // namespace
+
+RefusingHttpClient::RefusingHttpClient() : closedSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(closedSocket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        getsockname(closedSocket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+        closedPort = ntohs(address.sin_port);
+    }
+}
+
+RefusingHttpClient::~RefusingHttpClient() {
+    if (closedSocket >= 0) close(closedSocket);
+}
+
+void RefusingHttpClient::Send(platform::HttpRequest request, Completion completion) {
+    if (hook && hook(request.url) && closedPort != 0) request.url = Redirected(request.url, closedPort);
+    CurlHttpClient::Send(std::move(request), std::move(completion));
+}
 
 Driver::Driver(Options options) : HeadlessGame(std::move(options)) {}
 
@@ -90,6 +119,19 @@ bool Driver::IsSettled() const {
 }
 
 Problem Driver::Settle() {
+    constexpr int kMostRetries = 10;
+    Problem problem = SettleOnce();
+    for (int retry = 0; problem.empty() && retriesFailures && retry < kMostRetries; ++retry) {
+        const std::vector<int> kinds = Popups();
+        if (kinds.empty() || kinds.back() != PK_NETWORK) break;
+        ++retries;
+        problem = Press(UI_POPUP_FIRST + g_PopupCtrl->top - 1);
+        if (problem.empty()) problem = SettleOnce();
+    }
+    return problem;
+}
+
+Problem Driver::SettleOnce() {
     for (int frame = 0, quiet = 0; quiet < kQuietFrames && app && !HasEnded(); ++frame) {
         if (frame == kLongestSettle) return "still busy after " + std::to_string(frame) + " frames: " + State();
         Wait();

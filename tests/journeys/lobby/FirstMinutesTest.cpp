@@ -17,7 +17,7 @@
 #include "server/Account.h"
 #include "server/Balances.h"
 #include "server/Missions.h"
-#include "support/Journey.h"
+#include "support/Tutorial.h"
 #include "toolkit/PopupCtrl.h"
 
 using testing::ElementsAre;
@@ -25,13 +25,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr Point kNoticeClose{1069, 50};
-constexpr Point kNicknameField{569, 350};
-constexpr Point kSecondFaction{569, 300};
-constexpr Point kThirdHero{749, 330};
 constexpr Point kPreviousTeam{200, 360};
 constexpr Point kNextTeam{935, 360};
-constexpr Point kSky{569, 150};
 constexpr int kShopClose = CLOSE_SHOP;
 
 struct Possessions {
@@ -62,80 +57,8 @@ Possessions Owned() {
     return owned;
 }
 
-class FirstMinutes : public Journey {
+class FirstMinutes : public Tutorial {
 protected:
-    void EnterFromTitle() {
-        Tap(kCentre);
-        ASSERT_NE(Lobby(), nullptr) << State();
-        Tap(kNoticeClose);
-    }
-
-    void SignInWithPlatform() {
-        Start();
-        Press(UI_TITLE_PLATFORM);
-        EnterFromTitle();
-        ASSERT_EQ(Lobby()->tutoStage, TUTO_NICKNAME);
-    }
-
-    void ChooseNickname(std::string_view nickname) {
-        Tap(kNicknameField);
-        Type(nickname);
-        Press(UI_NICKNAME_CONFIRM);
-    }
-
-    void ChooseFactionAndHero() {
-        Tap(kSecondFaction);
-        Press(UI_FACTION_CONFIRM);
-        Tap(kThirdHero);
-        Press(UI_FIRST_HERO_CONFIRM);
-    }
-
-    // Taps the talks away until the hand points, or the script has no more to say.
-    void Listen() {
-        for (int talks = 0; talks < 20; ++talks) {
-            Wait(2);
-            WaitUntil([] { return g_Script->talkShown || g_Script->hands[0].counter > 0 || g_Script->running == 0; });
-            if (!g_Script->talkShown) return;
-            Tap(kSky);
-        }
-        ADD_FAILURE() << "the talk does not end";
-    }
-
-    // Taps where the hand points, which must be on the button named.
-    void FollowHandTo(int id) {
-        Listen();
-        const drive::Button* button = FindButton(id);
-        const Point finger = g_Script->hands[0].at;
-        ASSERT_TRUE(button != nullptr && g_Script->hands[0].counter > 0 && button->area.Contains(finger.x, finger.y))
-            << "the hand is not on " << id << ": " << State();
-        Tap(finger);
-    }
-
-    void BuildAndSummon() {
-        for (const int id :
-             std::vector<int>{UI_MENU_BUILD, UI_BUILD_BUY_FIRST, UI_BUILD_CONFIRM, UI_MENU_SUMMON, UI_SUMMON_DIAMOND}) {
-            FollowHandTo(id);
-        }
-        Listen();
-        Tap(kSky);  // ends the reveal
-        for (const int id : std::vector<int>{UI_SUMMON_CLOSE, UI_MENU_CAMPAIGN, UI_CAMPAIGN_READY}) FollowHandTo(id);
-    }
-
-    void FinishBattle() {
-        ASSERT_EQ(g_ProcState, PS_BATTLE);
-        ASSERT_TRUE(
-            WaitUntil([this] { return FindButton(UI_BATTLE_VICTORY) != nullptr; }, 180 * drive::kFramesPerSecond));
-        Settle();
-        Press(UI_BATTLE_VICTORY);
-        ASSERT_EQ(Window(), LW_CAMPAIGN);
-    }
-
-    void PlayFirstPage() {
-        BuildAndSummon();
-        FollowHandTo(UI_CAMPAIGN_START);
-        FinishBattle();
-    }
-
     void PlayLastPageAndLogInAgain() {
         FollowHandTo(UI_CAMPAIGN_CLOSE);
         Listen();
