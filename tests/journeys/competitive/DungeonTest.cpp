@@ -70,7 +70,14 @@ TEST_F(Dungeon, TwoInfinityFloorsCarryTheWoundsAndTheNextEntryStartsAtTheSavedFl
     Open(Player::Rich());
     TakeRequests();
     Press(UI_DUNGEON_INFINITY);
-    EXPECT_TRUE(AskedToEnter(DUNGEON_INFINITY));
+    const std::vector<std::string> entry = TakeRequests();
+    const auto sent = [&](std::string_view start) {
+        return std::ranges::find_if(entry, [&](const std::string& line) { return line.starts_with(start); }) -
+               entry.begin();
+    };
+    EXPECT_LT(sent("cmd4007?"), sent("cmdL003?")) << "the play is spent before it counts for its mission";
+    EXPECT_LT(sent("cmdL003?"), std::ssize(entry));
+    EXPECT_THAT(entry, testing::Contains(testing::EndsWith("dungeon_type=0")));
     ASSERT_EQ(g_BattleState, BS_INFINITY);
 
     std::array<int64_t, 6> hpAtTheEnd{};
