@@ -1,4 +1,5 @@
 #include "CompetitiveJourney.h"
+#include "lobby/widgets/RankList.h"
 #include "server/Base.h"
 #include "server/HttpCtrl.h"
 #include "server/Pvp.h"
@@ -98,6 +99,10 @@ TEST_F(Territory, ButtonsThatAreNotDrawnTakeNoTouch) {
     Tap(attack);
     EXPECT_EQ(View().mode, AREA_RANKING);
     Press(UI_AREA_CLOSE);
+    for (const int id : std::initializer_list<int>{UI_AREA_ATTACK, UI_AREA_POPUP_CLOSE, UI_AREA_RANKING_CLOSE,
+                                                   UI_AREA_TAB, UI_AREA_TAB + 2, int{UI_SHORT_RANKING}}) {
+        EXPECT_EQ(View().ui.GetShow(id), -1) << "closing the window keeps control " << id;
+    }
 
     TakeRequests();
     Press(UI_MENU_AREA);
