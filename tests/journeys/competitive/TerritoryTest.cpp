@@ -114,12 +114,13 @@ TEST_F(Territory, ButtonsThatAreNotDrawnTakeNoTouch) {
 
 TEST_F(Territory, TheIntroCutsLongNamesAndAsksOnceASecondAfterItsBannersMeet) {
     Open();
-    std::string name;
-    while (name.size() < 99) name += "용";
+    std::string name = "a";  // 100 bytes, whose 39th falls inside a character
+    while (name.size() < 100) name += "용";
     g_PvPRival[0].userSeq = 7;
     CBattleStart intro;
     intro.Start(2, name, 1, 9999, name, 1);
-    EXPECT_EQ(intro.name, name.substr(0, 39));
+    EXPECT_EQ(intro.name, name.substr(0, 37));
+    EXPECT_EQ(intro.rivalName, name.substr(0, 37));
 
     const auto run = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) intro.Process();
