@@ -146,6 +146,29 @@ TEST_F(HeroDungeon, PagesGoRoundPastAnEmptyLastPageAndReopenOnThePickedHero) {
     EXPECT_EQ(View().page, 1);
 }
 
+// The colour shader brightens the picked portrait by up to 100, over a hundred frames there and back.
+TEST_F(HeroDungeon, ThePickedHeroPulses) {
+    StartAs(Contender());
+    Press(UI_MENU_HERO_DUNGEON);
+    ASSERT_EQ(g_HeroSelectSlot, 0);
+    const auto drawnAt = [&](int tick, Point at) {
+        // The frame counter moves on after each frame is drawn.
+        EXPECT_TRUE(WaitUntil([&] { return g_ProcTimer % 100 == (tick + 1) % 100; }));
+        return Picture().value().At(at.x, at.y);
+    };
+    const Point picked = CardAt(0) + Point{-8, -30};
+    const Point other = CardAt(1) + Point{-8, -30};
+    const platform::sdl::Pixel plain = drawnAt(0, picked);
+    const platform::sdl::Pixel otherPlain = drawnAt(0, other);
+    for (const auto& [tick, light] : {std::pair{25, 50}, {50, 100}, {75, 50}}) {
+        const platform::sdl::Pixel lit = drawnAt(tick, picked);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(lit[channel], std::min(plain[channel] + light, 255), 2) << tick << " " << channel;
+        }
+        EXPECT_EQ(drawnAt(tick, other), otherPlain) << tick;
+    }
+}
+
 TEST_F(HeroDungeon, ATrialThatCannotBePaidNeitherOpensNorStarts) {
     Player player = Contender();
     player.balances.diamond = 99;
