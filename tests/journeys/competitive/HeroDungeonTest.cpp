@@ -96,7 +96,13 @@ TEST_F(HeroDungeon, TrialsFreeThenPaidGatherPiecesUntilTheHeroIsTaken) {
     DismissNotice();
     EXPECT_FALSE(View().arrangement.arranging);
 
+    TakeRequests();
     Press(UI_HERO_DUNGEON_TAKE + 1);
+    const std::vector<std::string> taking = TakeRequests();
+    ASSERT_EQ(taking.size(), 2);
+    EXPECT_THAT(taking[0], testing::StartsWith("cmd4009?"));  // the pieces are spent, then the hero joins
+    EXPECT_THAT(taking[0], testing::EndsWith("gidx=2&cnt=0"));
+    EXPECT_THAT(taking[1], testing::StartsWith("cmd3002?"));
     EXPECT_THAT(Popups(), testing::ElementsAre(PK_NOTICE));
     EXPECT_EQ(g_PopupCtrl->Top()->item, UNIT_ITEM_BASE + unit);
     EXPECT_EQ(g_HeroPiece[1], 0);
