@@ -149,6 +149,16 @@ TEST_F(Dungeon, AWonMemoryGameIsDoubledByTheAdvertisement) {
     EXPECT_EQ(g_MemoryKey, kDailyMemoryPlays - 1);
 }
 
+TEST_F(Dungeon, TheMemoryDealSwapsCardsAsOftenAsTheClockSays) {
+    Open();
+    for (const auto& [time, swaps] : {std::pair{"2025-05-15 00:10:07", 411}, {"2025-05-15 23:59:59", 475}}) {
+        ASSERT_TRUE(clock.SetLocalTime(time));
+        const int64_t drawn = random.drawn;
+        Memory().Deal();
+        EXPECT_EQ(random.drawn - drawn, 2 * swaps) << time;  // two places a swap
+    }
+}
+
 // A retry deals anew, and only its start spends a play. The last round's end offers no retry.
 TEST_F(Dungeon, TheLastPlayOfTheDayEndsWithTheExitAloneInTheMiddle) {
     const drive::Session session = Register(Contender());
