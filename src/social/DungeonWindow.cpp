@@ -48,8 +48,11 @@ constexpr Sheet kSheets[] = {
 };
 
 // The server's answer lowers the count again, and clears g_EnterWait.
+bool CanEnter(int64_t playsLeft) { return playsLeft >= 1 && g_EnterWait == 0; }
+
+// A game counts for its mission before its play is spent.
 bool UsePlay(int64_t playsLeft, AchievementCode achievement, DungeonType dungeon) {
-    if (playsLeft < 1 || g_EnterWait != 0) return false;
+    if (!CanEnter(playsLeft)) return false;
     g_EnterWait = 1;
     g_HttpCtrl->SetAchieve(achievement, 1);
     g_HttpCtrl->SendUseDuengenKey(dungeon);
@@ -148,8 +151,12 @@ bool CDungeonWinodw::OnMessage(CLobby& /*lobby*/, int type, int /*a*/, int /*b*/
     return true;
 }
 
+// The infinity dungeon spends its play first, and then counts for its mission.
 void CDungeonWinodw::EnterInfinity() {
-    if (!UsePlay(g_InfinityKey, ACH_INFINITY, DUNGEON_INFINITY)) return;
+    if (!CanEnter(g_InfinityKey)) return;
+    g_EnterWait = 1;
+    g_HttpCtrl->SendUseDuengenKey(DUNGEON_INFINITY);
+    g_HttpCtrl->SetAchieve(ACH_INFINITY, 1);
     g_BattleState = BS_INFINITY;
     SetProcess(PS_BATTLE);
 }

@@ -1,5 +1,6 @@
 #include "battle/Game.h"
 #include "core/UnitInfo.h"
+#include "core/Util.h"
 #include "frames/inven.h"
 #include "frames/share.h"
 #include "frames/share2_t.h"
@@ -19,6 +20,11 @@ constexpr Point kPickedCard{373, 530};
 constexpr Point kPickedName{485, 560};  // its left end
 constexpr Point kPickedBar{530, 600};
 constexpr Point kCost{685, 562};
+
+// The picked hero brightens by up to twice this, and dims again, over twice as many frames.
+constexpr int kPulseSteps = 50;
+
+int PickedLight() { return 2 * g_Util->GetDelay(kPulseSteps, 1, true); }
 
 void DrawBoard() {
     DimScreen();
@@ -48,7 +54,7 @@ void CHeroDungeonWindow::DrawCard(int card) {
     const Point portrait = kFirstCard + offset;
     const bool picked = entry == g_HeroSelectSlot;
     if (picked) DrawFrame(SPR_INVEN, inven::kChosenCard, CardMiddle(portrait));
-    DrawUnitCard(UnitOf(entry), kMaxGrade, portrait, picked);
+    DrawLitUnitCard(UnitOf(entry), kMaxGrade, portrait, picked ? PickedLight() : 0);
     DrawPieceBar(Pieces(entry), kHeroPiecesToTake, kFirstBar + offset);
     ui.Draw(UI_HERO_DUNGEON_TAKE + card);
 }

@@ -91,9 +91,10 @@ void CHeroDungeonWindow::GetUnit(int card) {
     if (!InRange(card, 0, kHeroCardsPerPage - 1) || Pieces(entry) < kHeroPiecesToTake) return;
     if (!g_Inventory->HasHeroRoom()) return ShowStorageFull();
     const int unit = UnitOf(entry);
-    // The pieces are spent only on a hero that has joined.
-    if (g_Inventory->InsertUnit(unit, true) < 0) return;
+    // The pieces are spent only on a hero that can join.
+    if (g_UnitInfo->FindUnit(unit) == nullptr) return;
     g_HttpCtrl->SendUpdateHeroDuengState(entry + 1, 0);
+    g_Inventory->InsertUnit(unit, true);
     ShowNotice({SPR_SHARE_T, share_t::kNewHero}, UNIT_ITEM_BASE + unit);
     ui.SetEnable(UI_HERO_DUNGEON_TAKE + card, 0);
     g_HeroPiece[entry] = 0;

@@ -28,21 +28,29 @@ void DrawStarRow(int count, Point middle, int pitch, float scale) {
     }
 }
 
+// The pulse of the hero that a list has chosen.
+int Pulse(bool pulsing) { return pulsing ? 3 * g_Util->GetDelay(kPulseFrames, 1, true) : 0; }
+
 }  // namespace
 
 void DrawStars(int count, Point middle) { DrawStarRow(count, middle, 12, 0.6F); }
 
 void DrawLargeStars(int count, Point middle) { DrawStarRow(count, middle, 26, 1); }
 
-void DrawPortrait(int unitCode, Point card, bool pulsing) {
+void DrawPortrait(int unitCode, Point card, bool pulsing) { DrawLitPortrait(unitCode, card, Pulse(pulsing)); }
+
+void DrawLitPortrait(int unitCode, Point card, int light) {
     const Picture& face = FaceImage(unitCode);
-    if (!pulsing) return g_Grp->DrawImage(face, card.x, card.y, FLIP_NONE, ANCHOR_TOP_LEFT);
-    const int light = 3 * g_Util->GetDelay(kPulseFrames, 1, true);
+    if (light == 0) return g_Grp->DrawImage(face, card.x, card.y, FLIP_NONE, ANCHOR_TOP_LEFT);
     g_Grp->DrawImage2(face, card.x, card.y, kOpaque, CF_BRIGHTEN, light, FLIP_NONE, ANCHOR_TOP_LEFT);
 }
 
 void DrawUnitCard(int unitCode, int stars, Point card, bool pulsing) {
-    DrawPortrait(unitCode, card, pulsing);
+    DrawLitUnitCard(unitCode, stars, card, Pulse(pulsing));
+}
+
+void DrawLitUnitCard(int unitCode, int stars, Point card, int light) {
+    DrawLitPortrait(unitCode, card, light);
     DrawFrame(SPR_UNITINFO, unitinfo::kStarBed, card + kStarRow);
     DrawStars(stars, card + kStarRow);
 }

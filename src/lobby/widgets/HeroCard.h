@@ -13,8 +13,11 @@ void DrawStars(int count, Point middle);
 void DrawLargeStars(int count, Point middle);
 
 void DrawPortrait(int unitCode, Point card, bool pulsing = false);
+// Brightened by that much of the colour shader; 0 draws it plainly.
+void DrawLitPortrait(int unitCode, Point card, int light);
 // The portrait with a row of stars.
 void DrawUnitCard(int unitCode, int stars, Point card, bool pulsing = false);
+void DrawLitUnitCard(int unitCode, int stars, Point card, int light);
 // An owned hero: portrait, stars, level and fusion count. Nothing for an index that holds no hero.
 void DrawHeroCard(int hero, Point card, bool pulsing = false);
 

@@ -98,7 +98,16 @@ TEST_F(Arena, EmptyRowsTakeNoTouchAndARivalWithoutHeroesLeadsBackToTheChoice) {
     Open();
     Press(UI_PVP_MATCH);
     const Point secondRow = FindButton(UI_PVP_FIGHT + 1)->Middle();
-    g_PvPRival = {{{.hero = 9999, .nick = "Absent", .forcesOrGrade = 77, .userSeq = absent}}};
+    g_PvPRival = {{{.hero = 0, .nick = "Absent", .forcesOrGrade = 77, .userSeq = absent}}};
+    Wait();
+    const platform::sdl::Image faceless = Picture().value();
+    // Past the portraits lie the pack's other pictures, which a hero code from outside must not reach.
+    g_PvPRival[0].hero = kFaceImages + 48;
+    Wait();
+    const platform::sdl::Image drawn = Picture().value();
+    for (int y = 150; y < 240; ++y) {
+        for (int x = 280; x < 370; ++x) ASSERT_EQ(drawn.At(x, y), faceless.At(x, y)) << x << ", " << y;
+    }
     TakeRequests();
     Tap(secondRow);
     EXPECT_FALSE(WasAsked("cmdF003A"));

@@ -70,7 +70,14 @@ TEST_F(Dungeon, TwoInfinityFloorsCarryTheWoundsAndTheNextEntryStartsAtTheSavedFl
     Open(Player::Rich());
     TakeRequests();
     Press(UI_DUNGEON_INFINITY);
-    EXPECT_TRUE(AskedToEnter(DUNGEON_INFINITY));
+    const std::vector<std::string> entry = TakeRequests();
+    const auto sent = [&](std::string_view start) {
+        return std::ranges::find_if(entry, [&](const std::string& line) { return line.starts_with(start); }) -
+               entry.begin();
+    };
+    EXPECT_LT(sent("cmd4007?"), sent("cmdL003?")) << "the play is spent before it counts for its mission";
+    EXPECT_LT(sent("cmdL003?"), std::ssize(entry));
+    EXPECT_THAT(entry, testing::Contains(testing::EndsWith("dungeon_type=0")));
     ASSERT_EQ(g_BattleState, BS_INFINITY);
 
     std::array<int64_t, 6> hpAtTheEnd{};
@@ -140,6 +147,16 @@ TEST_F(Dungeon, AWonMemoryGameIsDoubledByTheAdvertisement) {
     Relogin();
     EXPECT_EQ(g_Inventory->GetItemCount(ITEM_BIG_GOLD_PACK), 10);
     EXPECT_EQ(g_MemoryKey, kDailyMemoryPlays - 1);
+}
+
+TEST_F(Dungeon, TheMemoryDealSwapsCardsAsOftenAsTheClockSays) {
+    Open();
+    for (const auto& [time, swaps] : {std::pair{"2025-05-15 00:10:07", 411}, {"2025-05-15 23:59:59", 475}}) {
+        ASSERT_TRUE(clock.SetLocalTime(time));
+        const int64_t drawn = random.drawn;
+        Memory().Deal();
+        EXPECT_EQ(random.drawn - drawn, 2 * swaps) << time;  // two places a swap
+    }
 }
 
 // A retry deals anew, and only its start spends a play. The last round's end offers no retry.

@@ -96,7 +96,13 @@ TEST_F(HeroDungeon, TrialsFreeThenPaidGatherPiecesUntilTheHeroIsTaken) {
     DismissNotice();
     EXPECT_FALSE(View().arrangement.arranging);
 
+    TakeRequests();
     Press(UI_HERO_DUNGEON_TAKE + 1);
+    const std::vector<std::string> taking = TakeRequests();
+    ASSERT_EQ(taking.size(), 2);
+    EXPECT_THAT(taking[0], testing::StartsWith("cmd4009?"));  // the pieces are spent, then the hero joins
+    EXPECT_THAT(taking[0], testing::EndsWith("gidx=2&cnt=0"));
+    EXPECT_THAT(taking[1], testing::StartsWith("cmd3002?"));
     EXPECT_THAT(Popups(), testing::ElementsAre(PK_NOTICE));
     EXPECT_EQ(g_PopupCtrl->Top()->item, UNIT_ITEM_BASE + unit);
     EXPECT_EQ(g_HeroPiece[1], 0);
@@ -144,6 +150,29 @@ TEST_F(HeroDungeon, PagesGoRoundPastAnEmptyLastPageAndReopenOnThePickedHero) {
     EXPECT_EQ(Window(), LW_NONE);
     Press(UI_MENU_HERO_DUNGEON);
     EXPECT_EQ(View().page, 1);
+}
+
+// The colour shader brightens the picked portrait by up to 100, over a hundred frames there and back.
+TEST_F(HeroDungeon, ThePickedHeroPulses) {
+    StartAs(Contender());
+    Press(UI_MENU_HERO_DUNGEON);
+    ASSERT_EQ(g_HeroSelectSlot, 0);
+    const auto drawnAt = [&](int tick, Point at) {
+        // The frame counter moves on after each frame is drawn.
+        EXPECT_TRUE(WaitUntil([&] { return g_ProcTimer % 100 == (tick + 1) % 100; }));
+        return Picture().value().At(at.x, at.y);
+    };
+    const Point picked = CardAt(0) + Point{-8, -30};
+    const Point other = CardAt(1) + Point{-8, -30};
+    const platform::sdl::Pixel plain = drawnAt(0, picked);
+    const platform::sdl::Pixel otherPlain = drawnAt(0, other);
+    for (const auto& [tick, light] : {std::pair{25, 50}, {50, 100}, {75, 50}}) {
+        const platform::sdl::Pixel lit = drawnAt(tick, picked);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(lit[channel], std::min(plain[channel] + light, 255), 2) << tick << " " << channel;
+        }
+        EXPECT_EQ(drawnAt(tick, other), otherPlain) << tick;
+    }
 }
 
 TEST_F(HeroDungeon, ATrialThatCannotBePaidNeitherOpensNorStarts) {

@@ -1,4 +1,5 @@
 #include "CompetitiveJourney.h"
+#include "lobby/widgets/RankList.h"
 #include "server/Base.h"
 #include "server/HttpCtrl.h"
 #include "server/Pvp.h"
@@ -98,6 +99,10 @@ TEST_F(Territory, ButtonsThatAreNotDrawnTakeNoTouch) {
     Tap(attack);
     EXPECT_EQ(View().mode, AREA_RANKING);
     Press(UI_AREA_CLOSE);
+    for (const int id : std::initializer_list<int>{UI_AREA_ATTACK, UI_AREA_POPUP_CLOSE, UI_AREA_RANKING_CLOSE,
+                                                   UI_AREA_TAB, UI_AREA_TAB + 2, int{UI_SHORT_RANKING}}) {
+        EXPECT_EQ(View().ui.GetShow(id), -1) << "closing the window keeps control " << id;
+    }
 
     TakeRequests();
     Press(UI_MENU_AREA);
@@ -109,12 +114,13 @@ TEST_F(Territory, ButtonsThatAreNotDrawnTakeNoTouch) {
 
 TEST_F(Territory, TheIntroCutsLongNamesAndAsksOnceASecondAfterItsBannersMeet) {
     Open();
-    std::string name;
-    while (name.size() < 99) name += "용";
+    std::string name = "a";  // 100 bytes, whose 39th falls inside a character
+    while (name.size() < 100) name += "용";
     g_PvPRival[0].userSeq = 7;
     CBattleStart intro;
     intro.Start(2, name, 1, 9999, name, 1);
-    EXPECT_EQ(intro.name, name.substr(0, 39));
+    EXPECT_EQ(intro.name, name.substr(0, 37));
+    EXPECT_EQ(intro.rivalName, name.substr(0, 37));
 
     const auto run = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) intro.Process();
