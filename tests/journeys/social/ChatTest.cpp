@@ -70,4 +70,26 @@ TEST_F(Chat, TwoPlayersTalkInKoreanAndWithQuotes) {
     EXPECT_TRUE(ShowsText(ann.nick));
 }
 
+// Four lines overflow the list: from then on the newest is in view, unless the player has scrolled back to read.
+TEST_F(Chat, TheLogFollowsTheNewestLineUntilThePlayerScrollsBack) {
+    StartAs();
+    Press(UI_MENU_CHAT);
+    for (int said = 1; said <= 5; ++said) {
+        Say("Line " + std::to_string(said));
+        ASSERT_TRUE(HearLines(said));
+        Wait();
+        EXPECT_TRUE(ShowsText("Line " + std::to_string(said))) << said;
+    }
+    EXPECT_FALSE(ShowsText("Line 1"));
+
+    Drag({300, 150}, {300, 540});
+    Wait(30);
+    EXPECT_TRUE(ShowsText("Line 1"));
+    Say("Line 6");
+    ASSERT_TRUE(HearLines(6));
+    Wait();
+    EXPECT_TRUE(ShowsText("Line 1"));
+    EXPECT_FALSE(ShowsText("Line 6"));
+}
+
 }  // namespace
