@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(Guild, IsFoundedRunHandedOverAndLeftForAnother) {
-    const drive::Session ashen = RegisterMaster({.nick = "Ash"}, "Ashen");
+    const Player ash{.nick = "Ash"};
+    RegisterMaster(ash, "Ashen");
     StartAs(Player::Rich());
     Press(UI_MENU_GUILD);
     EXPECT_EQ(View().mode, GUILD_RECOMMENDED);
@@ -156,9 +157,18 @@ TEST_F(Guild, IsFoundedRunHandedOverAndLeftForAnother) {
     Press(UI_GUILD_JOIN);
     EXPECT_TRUE(WasAsked("cmdC011", "guild_seq=" + std::to_string(ashenSeq)));
     EXPECT_FALSE(IsEnabled(UI_GUILD_JOIN));
-    ashen.Ask("cmdC009", Format("guild_seq=%d&user_seq=%d&member_status=1", ashenSeq, g_UserCode).c_str());
+    const int applicant = g_UserCode;
 
-    Relogin();
+    StartAs(ash);
+    Press(UI_MENU_GUILD);
+    Press(UI_GUILD_REQUESTS);
+    const int request =
+        IndexWhere(g_GuildWaitPerson, [&](const _GUILDWAITDATA& waiting) { return waiting.userSeq == applicant; });
+    ASSERT_TRUE(InRange(request, 0, g_GuildRegistCnt - 1));
+    Press(UI_APPLICANT_ACCEPT + request);
+    Confirm();
+
+    StartAs(Player::Rich());
     EXPECT_EQ(g_GuildSeq, ashenSeq);
     Press(UI_MENU_GUILD);
     EXPECT_EQ(View().mode, GUILD_HALL);
