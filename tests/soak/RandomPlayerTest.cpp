@@ -33,8 +33,8 @@ constexpr const char* kAccountNames[] = {"new", "rich", "full"};
 
 constexpr int kSeeds = 4;
 constexpr int64_t kShortRun = 20'000 * kAccountKinds;
-// A run of this many frames on a finished account must have opened every window of the lobby.
-constexpr int64_t kFramesToSeeEverything = 100'000;
+// A run of this many frames must have opened every window of the lobby, even from a new account.
+constexpr int64_t kFramesToSeeEverything = 200'000;
 // The same screen, window and pop-ups for this long, or no live button at all for the second figure, is a screen
 // that the player cannot leave.
 constexpr int64_t kFramesOnOneScreen = 30'000;
@@ -67,7 +67,7 @@ const std::vector<std::string>& Texts() {
 struct Holdings {
     std::map<int, std::string> heroes;
     std::map<int, std::string> items;
-    std::vector<std::string> buildings;  // by seq, kind and tile: levels rise with time
+    std::vector<std::string> base;  // the buildings by seq, kind and tile (levels rise with time), the slots and leader
     std::map<int, int> kept;
     std::map<int, int> produced;
 };
@@ -87,10 +87,13 @@ Holdings Owned() {
                    item.level, item.combine, item.fsn, bag.HeroSeq(item.wearer));
     }
     for (const _BUILDINFO& b : std::span(g_BuildInfo).first(g_BuildInfoCnt)) {
-        if (b.kind != BK_NONE)
-            owned.buildings.emplace_back(Format("building %d: kind %d at %d,%d", b.seq, b.kind, b.x, b.y));
+        if (b.kind != BK_NONE) {
+            owned.base.emplace_back(Format("building %d: kind %d at %d,%d", b.seq, b.kind, b.x, b.y));
+        }
     }
-    std::ranges::sort(owned.buildings);
+    owned.base.emplace_back(
+        Format("main hero %d, slots %d and %d", bag.HeroSeq(bag.leaderHero), bag.heroCapacity, bag.itemCapacity));
+    std::ranges::sort(owned.base);
     for (const int resource : kKept) owned.kept[resource] = BalanceOf(resource);
     for (const int resource : kProduced) owned.produced[resource] = BalanceOf(resource);
     return owned;
@@ -100,9 +103,11 @@ std::string Balance(int resource, int amount) {
     return std::string(ResourceWord(resource)) + " " + std::to_string(amount);
 }
 
+// In the order of the text, for comparing.
 std::vector<std::string> Lines(const std::map<int, std::string>& rows) {
     std::vector<std::string> lines;
     for (const auto& [seq, line] : rows) lines.push_back(line);
+    std::ranges::sort(lines);
     return lines;
 }
 
@@ -112,6 +117,8 @@ struct Figures {
     int launches = 0;
     int compared = 0;  // logins anew that found the holdings again
     int rewards = 0;   // of those, logins that drew a daily reward
+    int battles = 0;   // screens of battle entered
+    int networkErrors = 0;
     std::set<int> windows;
     std::vector<int> everyWindow;  // the lobby's own list
 };
@@ -169,6 +176,9 @@ protected:
         player.korean = game->host.country == "KR";
         if (!drive::Store(*game->server, player)) return Fail("the server refused the player");
         Require(game->EnterLobby(player));
+        const auto stored = std::ranges::count_if(std::span(g_BuildInfo).first(g_BuildInfoCnt),
+                                                  [](const _BUILDINFO& building) { return building.seq > 0; });
+        if (stored != std::ssize(player.buildings)) Fail("only " + std::to_string(stored) + " buildings stand");
     }
 
     // Finished with the tutorial, logged in, nothing under way and nothing half placed.
@@ -206,18 +216,19 @@ protected:
             std::ranges::set_difference(is, was, std::back_inserter(found));
         };
         differ(Lines(before.heroes), Lines(after.heroes));
-        differ(before.buildings, after.buildings);
+        differ(before.base, after.base);
         const size_t itemsLost = lost.size();
         const size_t itemsFound = found.size();
         differ(Lines(before.items), Lines(after.items));
-        int gains = reward && found.size() == itemsFound + 1 && lost.size() <= itemsLost + 1 ? 1 : 0;
-        if (gains == 1) {
+        bool rewardUnseen = reward;
+        if (rewardUnseen && found.size() == itemsFound + 1 && lost.size() <= itemsLost + 1) {
+            rewardUnseen = false;
             lost.resize(itemsLost);
             found.resize(itemsFound);
         }
         for (const auto& [resource, amount] : before.kept) {
             const int now = after.kept.at(resource);
-            if (now == amount || (reward && now > amount && gains++ == 0)) continue;
+            if (now == amount || (now > amount && std::exchange(rewardUnseen, false))) continue;
             lost.push_back(Balance(resource, amount));
             found.push_back(Balance(resource, now));
         }
@@ -254,6 +265,19 @@ protected:
         game->Wait(Pick(0, 4));
     }
 
+    // A second finger comes down while the first rests, and either may lift first.
+    void TwoFingers(Point first, Point second) {
+        game->TouchDown(first, 0);
+        game->Wait();
+        game->TouchDown(second, 1);
+        game->Wait();
+        const bool firstLiftsFirst = Chance(50);
+        game->TouchUp(firstLiftsFirst ? first : second, firstLiftsFirst ? 0 : 1);
+        game->Wait();
+        game->TouchUp(firstLiftsFirst ? second : first, firstLiftsFirst ? 1 : 0);
+        game->Wait(4);
+    }
+
     // Whatever the tutorial asks for, more often than not.
     bool FollowTutorial() {
         if (g_Script == nullptr || g_Script->running == 0) return false;
@@ -279,6 +303,7 @@ protected:
         const int roll = Pick(1, 1000);
         if (roll <= 550) return game->Tap(OnButton());
         if (roll <= 600) return Hurry(OnButton());
+        if (roll <= 620) return TwoFingers(OnButton(), Chance(50) ? OnButton() : Anywhere());
         if (roll <= 750) return game->Tap(Anywhere());
         if (roll <= 850) return game->Drag(Chance(50) ? OnButton() : Anywhere(), Anywhere());
         if (roll <= 900) return game->Wait(Pick(1, 120));
@@ -317,8 +342,20 @@ protected:
             if (figures.everyWindow.empty()) figures.everyWindow = lobby->Windows();
         }
         for (const std::string& fault : game->TakeFaults()) Fail(fault);
+        // A request that the queue turned away is a change that the server never hears of.
+        for (const std::string& line : std::exchange(game->log.lines, {})) {
+            if (line.find("was not queued") != std::string::npos) Fail(line);
+        }
+        game->host.toasts.clear();
+        const std::vector<int> popups = drive::Driver::Popups();
+        const bool networkError = !popups.empty() && popups.back() == PK_NETWORK;
+        if (networkError && !showedNetworkError) ++figures.networkErrors;
+        showedNetworkError = networkError;
 
         const std::string screen = Screen();
+        const bool battling = g_ProcState == PS_BATTLE && !IsLoading();
+        if (battling && !wasBattling) ++figures.battles;
+        wasBattling = battling;
         if (screen != lastScreen) {
             lastScreen = screen;
             screenSince = game->Frames();
@@ -337,6 +374,7 @@ protected:
 
     void Play(int64_t frames) {
         Begin();
+        if (HasFailure()) return;
         while (game->Frames() < frames && !HasFatalFailure() && failures < kMostFailures) {
             if (game->HasEnded()) {
                 LogInAnew();
@@ -356,8 +394,9 @@ protected:
             if (!figures.windows.contains(window)) missing += " " + std::to_string(window);
         }
         std::cout << "[soak] " << kAccountNames[kind] << " account, seed " << seed << ": " << figures.frames
-                  << " frames, " << figures.steps << " steps, " << figures.launches << " launches anew, "
-                  << figures.compared << " compared (" << figures.rewards << " with a daily reward); windows" << windows
+                  << " frames, " << figures.steps << " steps, " << figures.battles << " battles, " << figures.launches
+                  << " launches anew, " << figures.compared << " compared (" << figures.rewards
+                  << " with a daily reward), " << figures.networkErrors << " network errors; windows" << windows
                   << "; never opened:" << (missing.empty() ? " none" : missing) << std::endl;
     }
 
@@ -372,6 +411,8 @@ protected:
     std::string lastScreen;
     int64_t screenSince = 0;
     int64_t lastLiveButton = 0;
+    bool wasBattling = false;
+    bool showedNetworkError = false;
     int failures = 0;
 };
 
@@ -379,7 +420,7 @@ TEST_P(RandomPlayer, NeverCrashesSticksOrLoses) {
     const int64_t frames = FromEnvironment("EMBERKEEP_SOAK_FRAMES", kShortRun) / (kAccountKinds * kSeeds);
     Play(frames);
     Report();
-    if (kind != ACCOUNT_NEW && frames >= kFramesToSeeEverything) {
+    if (frames >= kFramesToSeeEverything) {
         EXPECT_THAT(figures.windows, testing::IsSupersetOf(figures.everyWindow)) << "windows never opened";
     }
 }
