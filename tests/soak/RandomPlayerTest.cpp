@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <random>
@@ -159,9 +160,19 @@ protected:
 
     void Fail(const std::string& what) {
         ++failures;
+        std::string steps;
+        for (const std::string& step : lastSteps) steps += "\n  " + step;
         ADD_FAILURE() << kAccountNames[kind] << " account, seed " << seed << ", step " << figures.steps << ", frame "
-                      << game->Frames() << ": " << what << "\n  " << game->State();
+                      << game->Frames() << ": " << what << "\n  " << game->State() << "\n  after" << steps;
     }
+
+    // For the account of a failure.
+    void Note(const std::string& step) {
+        if (lastSteps.size() == kStepsKept) lastSteps.pop_front();
+        lastSteps.push_back("frame " + std::to_string(game->Frames()) + ", " + Screen() + ": " + step);
+    }
+
+    static std::string Spot(Point at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
 
     int Pick(int lowest, int highest) { return std::uniform_int_distribution(lowest, highest)(dice); }
     bool Chance(int percent) { return Pick(1, 100) <= percent; }
@@ -197,6 +208,7 @@ protected:
         const Holdings before = comparing ? Owned() : Holdings();
         rewardDrawn = false;
         ++figures.launches;
+        Note(comparing ? "launches anew, to compare" : "launches anew");
         game->Launch();
         const drive::Problem problem = game->EnterLobby();
         if (!comparing) return;
@@ -257,6 +269,7 @@ protected:
     // Down and up within one frame, or twice on the same spot before the first has been answered.
     void Hurry(Point at) {
         const int taps = Pick(1, 2);
+        Note("hurries " + std::to_string(taps) + " taps at " + Spot(at));
         for (int tap = 0; tap < taps; ++tap) {
             game->TouchDown(at);
             game->TouchUp(at);
@@ -267,6 +280,7 @@ protected:
 
     // A second finger comes down while the first rests, and either may lift first.
     void TwoFingers(Point first, Point second) {
+        Note("touches " + Spot(first) + " and " + Spot(second));
         game->TouchDown(first, 0);
         game->Wait();
         game->TouchDown(second, 1);
@@ -282,10 +296,12 @@ protected:
     bool FollowTutorial() {
         if (g_Script == nullptr || g_Script->running == 0) return false;
         if (g_Script->hands[0].counter > 0 && Chance(60)) {
+            Note("follows the hand to " + Spot(g_Script->hands[0].at));
             game->Tap(g_Script->hands[0].at);
             return true;
         }
         if (g_Script->talkShown && Chance(50)) {
+            Note("taps the talk away");
             game->Tap(kSky);
             return true;
         }
@@ -295,31 +311,50 @@ protected:
     void Step() {
         ++figures.steps;
         if (game->textBox.IsEditing() && Chance(70)) {
-            Require(game->Type(Texts()[Pick(0, static_cast<int>(Texts().size()) - 1)]));
-            return;
+            const std::string& text = Texts()[Pick(0, static_cast<int>(Texts().size()) - 1)];
+            Note("types " + std::to_string(text.size()) + " bytes");
+            return Require(game->Type(text));
         }
         if (FollowTutorial()) return;
 
         const int roll = Pick(1, 1000);
-        if (roll <= 550) return game->Tap(OnButton());
+        const auto tap = [&](Point at) {
+            Note("taps " + Spot(at));
+            game->Tap(at);
+        };
+        if (roll <= 550) return tap(OnButton());
         if (roll <= 600) return Hurry(OnButton());
         if (roll <= 620) return TwoFingers(OnButton(), Chance(50) ? OnButton() : Anywhere());
-        if (roll <= 750) return game->Tap(Anywhere());
-        if (roll <= 850) return game->Drag(Chance(50) ? OnButton() : Anywhere(), Anywhere());
-        if (roll <= 900) return game->Wait(Pick(1, 120));
+        if (roll <= 750) return tap(Anywhere());
+        if (roll <= 850) {
+            const Point to = Anywhere();
+            const Point from = Chance(50) ? OnButton() : Anywhere();
+            Note("drags " + Spot(from) + " to " + Spot(to));
+            return game->Drag(from, to);
+        }
+        if (roll <= 900) {
+            const int frames = Pick(1, 120);
+            Note("waits " + std::to_string(frames) + " frames");
+            return game->Wait(frames);
+        }
         if (roll <= 930) {
             // Now and then the phone's clock is set back.
             constexpr int kJumps[] = {1, 10, 60, 600, 3600, 4 * 3600, 24 * 3600, -60, -3600};
-            game->Skip(kJumps[Pick(0, std::size(kJumps) - 1)]);
+            const int seconds = kJumps[Pick(0, std::size(kJumps) - 1)];
+            Note("moves the clock by " + std::to_string(seconds) + " s");
+            game->Skip(seconds);
             return game->Wait();
         }
         if (roll <= 955) {
+            const int seconds = Pick(0, 900);
+            Note("leaves for " + std::to_string(seconds) + " s");
             game->app->OnEnterBackground();
-            game->Skip(Pick(0, 900));
+            game->Skip(seconds);
             game->app->OnEnterForeground();
             return game->Wait();
         }
         if (roll <= 993) {
+            Note("presses the back key");
             host::BackKey();
             return game->Wait();
         }
@@ -401,6 +436,7 @@ protected:
     }
 
     static constexpr int kMostFailures = 20;
+    static constexpr size_t kStepsKept = 12;
 
     const int kind;
     const int seed;
@@ -414,6 +450,7 @@ protected:
     bool wasBattling = false;
     bool showedNetworkError = false;
     int failures = 0;
+    std::deque<std::string> lastSteps;
 };
 
 TEST_P(RandomPlayer, NeverCrashesSticksOrLoses) {
