@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/Process.h"
 
@@ -115,6 +116,8 @@ public:
     void OpenWindow(LobbyWindow window, int mode = 0);  // Load, then Create(mode)
     void CloseWindow();                                 // at once; most windows set deleteCode instead
     void DeleteCtrl();
+    // Every window that OpenWindow can open, the building shop among them, in their order.
+    std::vector<int> Windows() const;
 
     // Starts the chat connection unless it stands.
     static void ConnectChat();

@@ -50,6 +50,14 @@ void CLobby::CreateWindows() {
 
 WindowLink* CLobby::Link(int window) const { return HasIndex(links, window) ? links[window].get() : nullptr; }
 
+std::vector<int> CLobby::Windows() const {
+    std::vector<int> windows{LW_BUILD_SHOP};
+    for (int window = LW_BUILD_SHOP + 1; window < static_cast<int>(links.size()); ++window) {
+        if (links[window]) windows.push_back(window);
+    }
+    return windows;
+}
+
 void CLobby::OpenWindow(LobbyWindow window, int mode) {
     WindowLink* link = Link(window);
     if (link == nullptr) return;

@@ -69,12 +69,14 @@ void SetPlaysMade(int64_t infinity, int64_t memory, int64_t dice) {
     g_DiceKey = kDailyDicePlays - dice;
 }
 
-// After a battle of the hero dungeon, this is what brings its window back.
+// After a battle of the hero dungeon, this is what brings its window back. The day's poll may bring it while that
+// battle is still to load or under way, and must leave it a battle of the hero dungeon.
 void ReadFragments(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         if (int32_t* fragments = row.Place(g_HeroPiece, "gidx")) *fragments = row.Int("cnt");
     }
-    if (g_BattleState != BS_HERO_DUNGEON) return;
+    const bool battling = g_ProcState == PS_BATTLE || NextState == PS_BATTLE;
+    if (g_BattleState != BS_HERO_DUNGEON || battling) return;
     g_BattleState = BS_CAMPAIGN;
     PostMess(SM_HERO_DUNGEON_STATE);
 }

@@ -52,6 +52,8 @@ public:
     bool HasEnded() const { return stepper.HasEnded(); }
 
     void Wait(int frames = 1);
+    // Every frame run since this object was made, across launches.
+    int64_t Frames() const { return frameCount; }
     // Runs frames until `done`; false if `limit` frames were not enough.
     bool WaitUntil(const std::function<bool()>& done, int limit = 60 * kFramesPerSecond);
     void Skip(int64_t seconds);

@@ -127,6 +127,17 @@ Player Player::Full() {
     player.heroSlots = player.itemSlots = kMostSlots;
     for (int i = 0; player.heroes.size() < kMostSlots; ++i) player.heroes.push_back({1 + i % kUnitCodes});
     for (int i = 0; player.items.size() < kMostSlots; ++i) player.items.push_back({1 + i % kGearCodes});
+    // On free tiles of the second territory, around those of the rich base; one statue, since only one may stand.
+    player.buildings.insert(player.buildings.end(), {{BK_SPD1, 12, 24},
+                                                     {BK_ATK1, 15, 24},
+                                                     {BK_DEF1, 14, 26},
+                                                     {BK_INT, 17, 26},
+                                                     {BK_HP, 10, 28},
+                                                     {BK_GOLD_RATE, 18, 28},
+                                                     {BK_STONE_RATE, 9, 30},
+                                                     {BK_FOOD_RATE, 12, 30},
+                                                     {BK_WOOD_RATE, 16, 30},
+                                                     {BK_DEF2, 11, 24}});
     return player;
 }
 

@@ -48,7 +48,7 @@ struct Player {
 
     // Thirty heroes of every grade, gear and every kind of supply, a built-up base, and plenty of everything.
     static Player Rich();
-    // 200 heroes and 200 items: no room for more.
+    // 200 heroes and 200 items, no room for more, and a building of every kind.
     static Player Full();
 
     std::string nick = "Tester";

@@ -370,6 +370,20 @@ TEST_F(PlayerCommands, TheLobbyStateCarriesEveryCounter) {
     EXPECT_EQ(g_BattleState, BS_CAMPAIGN);
 }
 
+// The day's poll may answer between the start of a trial and its battle, or during the battle: it stays a trial.
+TEST_F(PlayerCommands, TheHeroDungeonStateLeavesItsBattleAlone) {
+    for (const auto& [current, next] : {std::pair{PS_LOBBY, PS_BATTLE}, {PS_BATTLE, PS_NONE}}) {
+        SCOPED_TRACE(current);
+        Record(current);
+        NextState = next;
+        g_BattleState = BS_HERO_DUNGEON;
+        Receive("CMD4008", R"({"result":"1","counts":"2","data":[{"gidx":"1","cnt":"30"}]})");
+        EXPECT_EQ(Figures(g_BattleState, g_HeroPiece[0]), Figures(BS_HERO_DUNGEON, 30));
+        EXPECT_EQ(screen.messages, Messages{});
+    }
+    NextState = PS_NONE;
+}
+
 TEST_F(PlayerCommands, KeysAndPlays) {
     g_Diamond = 50;
     Receive("CMD4005", Success("limit", R"({"fb_lt":"1","ab_lt":"2","av_lt":"3"})"));

@@ -1,0 +1,2 @@
+# The long form plays for hours.
+set(timeout 21600)
