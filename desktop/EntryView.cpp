@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/Text.h"
+#include "platform/Owned.h"
 #include "platform/Utf8.h"
-#include "platform/sdl/Owned.h"
 
 namespace desktop {
 namespace {
@@ -57,7 +57,7 @@ void EntryView::OnKey(const SDL_Keysym& key) {
 }
 
 void EntryView::Paste() {
-    const platform::sdl::Owned<char, SDL_free> clipboard(SDL_GetClipboardText());
+    const platform::Owned<char, SDL_free> clipboard(SDL_GetClipboardText());
     if (clipboard) Insert(clipboard.get());
 }
 

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "pack/Owned.h"
 #include "pack/Source.h"
 #include "pack/Svg.h"
+#include "platform/Owned.h"
 
 namespace pack {
 namespace {
 
-using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
-using Canvas = Owned<cairo_t, cairo_destroy>;
+using Surface = platform::Owned<cairo_surface_t, cairo_surface_destroy>;
+using Canvas = platform::Owned<cairo_t, cairo_destroy>;
 
 Surface SurfaceOn(const Bitmap& bitmap) {
     auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
@@ -49,12 +49,12 @@ void Bitmap::DrawSvg(const std::string& svg) {
                     "width='{}' height='{}'>{}</svg>",
                     width, height, svg);
     GError* failure = nullptr;
-    const Owned<RsvgHandle, g_object_unref> handle(
+    const platform::Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &failure));
     const Canvas canvas(cairo_create(SurfaceOn(*this).get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (handle && rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &failure)) return;
-    const Owned<GError, g_error_free> reason(failure);
+    const platform::Owned<GError, g_error_free> reason(failure);
     throw Error("bad SVG: " + std::string(Trim(reason ? reason->message : "")));
 }
 

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <filesystem>
 
-#include "pack/Owned.h"
 #include "pack/Source.h"
+#include "platform/Owned.h"
 
 namespace pack {
 
@@ -27,7 +27,8 @@ bool WriteIfChanged(const std::string& path, const std::string& bytes) {
 }
 
 CacheEntry::CacheEntry(const std::string& folder, const std::string& key) {
-    const Owned<gchar, g_free> digest(g_compute_checksum_for_string(G_CHECKSUM_SHA1, key.data(), std::ssize(key)));
+    const platform::Owned<gchar, g_free> digest(
+        g_compute_checksum_for_string(G_CHECKSUM_SHA1, key.data(), std::ssize(key)));
     path = folder + "/" + digest.get();
 }
 

@@ -3,8 +3,8 @@
 #include <libimagequant.h>
 #include <png.h>
 
-#include "pack/Owned.h"
 #include "pack/Source.h"
+#include "platform/Owned.h"
 
 // Of libgomp, which the quantiser runs on. Clang has no header for it.
 extern "C" void omp_set_num_threads(int count);
@@ -31,11 +31,11 @@ std::string ToIndexedPng(const Bitmap& bitmap) {
     colours.reserve(bitmap.pixels.size());
     for (const uint32_t pixel : bitmap.pixels) colours.push_back(Unpremultiplied(pixel));
 
-    const Owned<liq_attr, liq_attr_destroy> settings(liq_attr_create());
+    const platform::Owned<liq_attr, liq_attr_destroy> settings(liq_attr_create());
     liq_set_speed(settings.get(), kSpeed);
-    const Owned<liq_image, liq_image_destroy> image(
+    const platform::Owned<liq_image, liq_image_destroy> image(
         liq_image_create_rgba(settings.get(), colours.data(), bitmap.width, bitmap.height, 0));
-    const Owned<liq_result, liq_result_destroy> result(liq_quantize_image(settings.get(), image.get()));
+    const platform::Owned<liq_result, liq_result_destroy> result(liq_quantize_image(settings.get(), image.get()));
     std::vector<uint8_t> indexes(colours.size());
     if (!result || liq_write_remapped_image(result.get(), image.get(), indexes.data(), indexes.size()) != LIQ_OK) {
         throw Error("no palette could be made for a picture");

@@ -5,9 +5,9 @@
 #include <map>
 #include <mutex>
 
-#include "pack/Owned.h"
 #include "pack/Pack.h"
 #include "pack/Svg.h"
+#include "platform/Owned.h"
 
 namespace pack {
 namespace {
@@ -30,7 +30,7 @@ public:
 private:
     double Measure(std::string_view character, bool heavy) {
         constexpr double kSize = 1000.0 * PANGO_SCALE;
-        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        const platform::Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), kFamily);
         pango_font_description_set_weight(font.get(), Weight(heavy));
         pango_font_description_set_absolute_size(font.get(), kSize);
@@ -43,16 +43,17 @@ private:
 
     std::mutex mutex;
     std::map<std::pair<std::string, bool>, double> advances;
-    Owned<PangoFontMap, g_object_unref> fonts{pango_cairo_font_map_new()};
-    Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(fonts.get())};
-    Owned<PangoLayout, g_object_unref> layout{pango_layout_new(context.get())};
+    platform::Owned<PangoFontMap, g_object_unref> fonts{pango_cairo_font_map_new()};
+    platform::Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(fonts.get())};
+    platform::Owned<PangoLayout, g_object_unref> layout{pango_layout_new(context.get())};
 };
 
 std::string FindFontFile(const std::string& postScriptName) {
     const std::string query = ":postscriptname=" + postScriptName;
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str())));
-    const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
-    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, pattern.get(), wanted.get()));
+    const platform::Owned<FcPattern, FcPatternDestroy> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str())));
+    const platform::Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
+    const platform::Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, pattern.get(), wanted.get()));
     FcChar8* file = nullptr;
     if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
         throw Error("the font " + postScriptName + " is not installed (see packages.txt)");

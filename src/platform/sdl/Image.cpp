@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sdl/Owned.h"
+#include "platform/Owned.h"
 
 namespace platform::sdl {
 namespace {

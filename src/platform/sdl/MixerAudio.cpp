@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/sdl/Owned.h"
+#include "platform/Owned.h"
 
 namespace platform::sdl {
 namespace {

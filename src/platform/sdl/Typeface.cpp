@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/Owned.h"
+#include "platform/Owned.h"
 
 namespace platform::sdl {
 namespace {

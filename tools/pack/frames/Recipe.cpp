@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "pack/Owned.h"
+#include "platform/Owned.h"
 
 namespace pack {
 namespace {
@@ -74,7 +74,7 @@ std::string Isolated(std::string_view art, const Box& view, const Box& box) {
         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='{}' height='{}' "
         "viewBox='{} {} {} {}'>{}</svg>",
         box.w, box.h, view.x, view.y, view.w, view.h, art);
-    const Owned<gchar, g_free> encoded(
+    const platform::Owned<gchar, g_free> encoded(
         g_base64_encode(reinterpret_cast<const guchar*>(document.data()), document.size()));
     return Format("<image x='{}' y='{}' width='{}' height='{}' href='data:image/svg+xml;base64,{}'/>", box.x, box.y,
                   box.w, box.h, encoded.get());

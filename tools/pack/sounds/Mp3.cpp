@@ -2,16 +2,16 @@
 
 #include <mutex>
 
-#include "pack/Owned.h"
 #include "pack/Source.h"
 #include "pack/sounds/Synth.h"
+#include "platform/Owned.h"
 
 namespace pack {
 
 std::string EncodeMp3(const std::vector<float>& samples) {
     static std::mutex mutex;  // the encoder fills tables that all its instances share
     const std::lock_guard lock(mutex);
-    const Owned<lame_global_flags, lame_close> lame(lame_init());
+    const platform::Owned<lame_global_flags, lame_close> lame(lame_init());
     lame_set_in_samplerate(lame.get(), kSampleRate);
     lame_set_out_samplerate(lame.get(), kSampleRate);
     lame_set_brate(lame.get(), 128);

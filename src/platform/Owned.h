@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace pack {
+namespace platform {
 
 template <auto Release>
 struct Releaser {
@@ -12,8 +12,8 @@ struct Releaser {
     }
 };
 
-// An object of a C library, with the function that releases it.
+// An object of a C library, with the function that frees it.
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
-}  // namespace pack
+}  // namespace platform
