@@ -10,7 +10,7 @@
 DEFINE_GLOBAL(g_Settings);
 
 namespace {
-constexpr double kFrameInterval = 1.0 / 30;
+constexpr double kFrameInterval = 1.0 / kFramesPerSecond;
 }
 
 GameApp::GameApp(const Settings& settings, const platform::Services& services) {

@@ -8,6 +8,9 @@
 
 class MainFrame;
 
+// The game moves in fixed steps, so many to a second.
+inline constexpr int kFramesPerSecond = 30;
+
 // The game, as a host sees it. One exists at a time; after it is destroyed another may be launched afresh.
 class GameApp : public platform::Application {
 public:

@@ -14,7 +14,7 @@ namespace drive {
 
 using desktop::Problem;
 
-inline constexpr int kFramesPerSecond = 30;
+using ::kFramesPerSecond;
 inline constexpr char kDefaultClock[] = "2025-05-14 12:00:00";
 
 // An empty data folder means a temporary one.
