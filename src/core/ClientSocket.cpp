@@ -63,6 +63,23 @@ std::string WithLength(std::string_view text) {
     return frame.append(text);
 }
 
+std::span<char> FrameReader::Room() {
+    std::char_traits<char>::move(buffer.data(), buffer.data() + start, held - start);
+    held -= std::exchange(start, 0);
+    return {buffer.data() + held, buffer.size() - held};
+}
+
+std::optional<std::string_view> FrameReader::Next() {
+    const std::string_view stream(buffer.data() + start, held - start);
+    if (failed || stream.size() < kFrameHeaderSize) return std::nullopt;
+    // The server counts a frame's size in 16 bits.
+    const auto size = static_cast<uint16_t>(ReadFrameWord(stream, 0) + kFrameHeaderSize);
+    failed = size < kFrameHeaderSize;
+    if (failed || stream.size() < size) return std::nullopt;
+    start += size;
+    return stream.substr(0, size);
+}
+
 void* WorkerClientSocket(void* socket) {
     static_cast<CClientSocket*>(socket)->Worker();
     return nullptr;
@@ -171,11 +188,11 @@ int CClientSocket::Worker() {
 
 // Until the connection ends; answers the error number, 0 for a plain close.
 int CClientSocket::ReceiveFrames(int descriptor) {
-    std::string buffer(std::max(userBufferSize - 1, 0), '\0');
-    size_t held = 0;
+    FrameReader reader(std::max(userBufferSize - 1, 0));
     while (state == SOCKET_CONNECTED) {
-        if (held == buffer.size()) return EMSGSIZE;
-        const ssize_t received = recv(descriptor, buffer.data() + held, buffer.size() - held, 0);
+        const std::span<char> room = reader.Room();
+        if (room.empty()) return EMSGSIZE;
+        const ssize_t received = recv(descriptor, room.data(), room.size(), 0);
         if (received == 0) return 0;
         if (received < 0) {
             if (!MayTryAgain()) return errno;
@@ -183,17 +200,11 @@ int CClientSocket::ReceiveFrames(int descriptor) {
             continue;
         }
 
-        std::string_view stream(buffer.data(), held + received);
-        while (stream.size() >= kFrameHeaderSize && state == SOCKET_CONNECTED) {
-            // The server counts a frame's size in 16 bits.
-            const auto size = static_cast<uint16_t>(ReadFrameWord(stream, 0) + kFrameHeaderSize);
-            if (size < kFrameHeaderSize) return EPROTO;
-            if (stream.size() < size) break;
-            listener.OnRecvComplete(stream.substr(0, size));
-            stream.remove_prefix(size);
+        reader.Received(received);
+        for (std::optional<std::string_view> frame; state == SOCKET_CONNECTED && (frame = reader.Next());) {
+            listener.OnRecvComplete(*frame);
         }
-        held = stream.size();
-        std::char_traits<char>::move(buffer.data(), stream.data(), held);
+        if (reader.Failed()) return EPROTO;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,26 @@ int32_t ReadFrameWord(std::string_view frame, size_t offset);
 // The text behind its length in 32 bits, as the client sends it.
 std::string WithLength(std::string_view text);
 
+// Cuts a received stream into frames. The stream comes in pieces of any size, and a frame may span several.
+class FrameReader {
+public:
+    explicit FrameReader(size_t capacity) : buffer(capacity, '\0') {}
+
+    // Where the next piece goes; empty when the frame that is arriving can never fit.
+    std::span<char> Room();
+    void Received(size_t count) { held += count; }
+    // The next whole frame, valid until Room is called again; none until one has arrived whole, and none after a frame
+    // that states an impossible size.
+    std::optional<std::string_view> Next();
+    bool Failed() const { return failed; }
+
+private:
+    std::string buffer;
+    size_t start = 0;  // of the frames not yet taken
+    size_t held = 0;
+    bool failed = false;
+};
+
 // A TCP client with one receive thread for each connection, which cuts the stream into frames.
 // All operations but GetState and Worker belong to the main thread.
 class CClientSocket {
@@ -33,6 +54,8 @@ public:
         virtual void OnSendComplete(unsigned /*count*/) {}
         virtual void OnError(int /*kind*/, int /*errorNumber*/) {}
     };
+
+    static constexpr int kBufferSize = 32768;  // for the stream, and in each direction of the socket
 
     explicit CClientSocket(Listener& owner) : listener(owner) {}
     CClientSocket(const CClientSocket&) = delete;
@@ -57,7 +80,6 @@ public:
     void SetUserBufferSize(int size) { userBufferSize = size; }
 
 private:
-    static constexpr int kBufferSize = 32768;
     static constexpr size_t kMaxHostLength = 63;
 
     int Dial() const;

@@ -13,6 +13,11 @@ constexpr int kRetryFrames = 300;
 constexpr uint64_t kResendDelayMs = 2000;
 }  // namespace
 
+_TPacket ReadPacket(std::string_view frame) {
+    return {ReadFrameWord(frame, 0), ReadFrameWord(frame, sizeof(int32_t)),
+            std::string(frame.substr(kFrameHeaderSize))};
+}
+
 CNetWorkCtrl::~CNetWorkCtrl() {
     socket.Close();
     socket.CloseThread();
@@ -45,9 +50,12 @@ void CNetWorkCtrl::Process() {
     retry = false;  // after a later loss it is the lobby that connects again
     if (isNetWork() && g_Util->_TimeGetTime() - std::max(connectTime, retryTime) >= kResendDelayMs) SendRegistPacket();
 
-    const std::optional<_TPacket> packet = TakePacket();
-    if (packet && packet->length != 0 && packet->type == kChatLinePacket) {
-        g_HttpCtrl->RecvChatting(packet->type, packet->payload.c_str());
+    if (const std::optional<_TPacket> packet = TakePacket()) HandOn(*packet);
+}
+
+void CNetWorkCtrl::HandOn(const _TPacket& packet) {
+    if (packet.length != 0 && packet.type == kChatLinePacket) {
+        g_HttpCtrl->RecvChatting(packet.type, packet.payload.c_str());
     }
 }
 
@@ -71,8 +79,7 @@ void CNetWorkCtrl::OnConnectComplete() {
 }
 
 void CNetWorkCtrl::OnRecvComplete(std::string_view frame) {
-    _TPacket packet{ReadFrameWord(frame, 0), ReadFrameWord(frame, sizeof(int32_t)),
-                    std::string(frame.substr(kFrameHeaderSize))};
+    _TPacket packet = ReadPacket(frame);
     const std::lock_guard lock(receivedMutex);
     received.push_back(std::move(packet));
 }

@@ -16,6 +16,9 @@ struct _TPacket {
     std::string payload;
 };
 
+// A received frame as the chat connection keeps it.
+_TPacket ReadPacket(std::string_view frame);
+
 extern int32_t g_SendSize;  // bytes of the frame that CNetWorkCtrl::Send is about to be given
 
 // The chat connection. It hands on one received packet a frame, and keeps trying until the first connection stands.
@@ -30,6 +33,8 @@ public:
     bool HasReceived();  // a packet is waiting for Process
     int Send(const char* data);
     void Process();
+    // Gives a received packet to the game: a chat line to the chat log.
+    static void HandOn(const _TPacket& packet);
 
     // Packets that are sent again until they get through, and other spares (NetWorkResend.cpp)
     int MakePacket(int command, std::string_view data = {});  // its slot, or -1

@@ -10,7 +10,7 @@ struct CHttpCtrl::Route {
     bool alwaysSucceeds = false;  // a refusal never holds up the queue
 };
 
-const CHttpCtrl::Route* CHttpCtrl::FindRoute(std::string_view name) {
+std::span<const CHttpCtrl::Route> CHttpCtrl::Routes() {
     constexpr bool kAlwaysSucceeds = true;
     static constexpr Route kRoutes[] = {
         {"CMD0001", &CHttpCtrl::RecvRegist},
@@ -143,8 +143,19 @@ const CHttpCtrl::Route* CHttpCtrl::FindRoute(std::string_view name) {
         {"CMDL004", &CHttpCtrl::RecvChekcAchieve, kAlwaysSucceeds},
         {"CMDL005", &CHttpCtrl::RecvGetAchieve, kAlwaysSucceeds},
     };
-    const int row = IndexWhere(kRoutes, [&](const Route& route) { return route.name == name; });
-    return row >= 0 ? &kRoutes[row] : nullptr;
+    return kRoutes;
+}
+
+const CHttpCtrl::Route* CHttpCtrl::FindRoute(std::string_view name) {
+    const std::span<const Route> routes = Routes();
+    const int row = IndexWhere(routes, [&](const Route& route) { return route.name == name; });
+    return row >= 0 ? &routes[row] : nullptr;
+}
+
+std::vector<std::string_view> CHttpCtrl::AnsweredCommands() {
+    std::vector<std::string_view> names;
+    for (const Route& route : Routes()) names.push_back(route.name);
+    return names;
 }
 
 void httpCallback(std::string_view answerText) {

@@ -86,6 +86,8 @@ public:
     int Insert(std::string_view name, Texts keys, Texts values);
     void SendControlMessage(int number);  // comes back as SM_LOCAL, in its turn
     int OnResult(int index, int result);
+    // The commands whose answers the dispatcher hands on, in the order of its table.
+    static std::vector<std::string_view> AnsweredCommands();
 
     // The transfer
     void MakeHeader(std::string_view /*unused*/) { headers.clear(); }
@@ -302,6 +304,7 @@ private:
     friend void httpCallback(std::string_view answerText);
     struct Route;
 
+    static std::span<const Route> Routes();
     static const Route* FindRoute(std::string_view name);
     QueueEntry* Append(std::string_view name);
     void Queue(const Command& command, QueueMode mode = QM_RETRY);

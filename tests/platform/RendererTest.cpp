@@ -142,6 +142,16 @@ TEST_F(RendererTest, OnlyWhatIsOpaqueThroughAndThroughCoversTheRed) {
     EXPECT_EQ(At(45, 5), (Pixel{127, 0, 128, 255}));
 }
 
+// A picture from the server reaches no decoder but that of PNG: the SVG one leaked on a broken file.
+TEST_F(RendererTest, OnlyAPngIsDecoded) {
+    const std::optional<Image> png = Image::Decode(Image(2, 3, kRed).EncodePng());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->pixels, Image(2, 3, kRed).pixels);
+    for (const std::string_view other : {R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"/>)", "<svg"}) {
+        EXPECT_FALSE(Image::Decode(Bytes(other.begin(), other.end()))) << other;
+    }
+}
+
 TEST_F(RendererTest, ACaptureIsUprightAndHeedsTheScissor) {
     const auto capture = renderer.CreateRenderTexture(kSide, kSide);
     renderer.BeginCapture(capture);

@@ -103,6 +103,7 @@ public:
     void Put(const std::string& name, platform::Bytes bytes) { laidOver[name] = std::move(bytes); }
     void Put(const std::string& name, std::string_view text) { Put(name, platform::Bytes(text.begin(), text.end())); }
     void Hide(const std::string& name) { laidOver[name] = std::nullopt; }
+    void Uncover(const std::string& name) { laidOver.erase(name); }
 
     std::set<std::string> missing;  // asked for in vain
     int64_t reads = 0;              // files asked for, found or not

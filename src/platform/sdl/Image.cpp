@@ -31,7 +31,8 @@ Image::Image(int width, int height, Pixel fill)
 
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    Surface surface(IMG_LoadPNG_RW(source.get()));
     if (!surface || !IsSaneSize(surface->w, surface->h)) return std::nullopt;
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;

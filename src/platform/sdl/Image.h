@@ -14,7 +14,8 @@ struct Image {
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
-    // Any common format, recognised by its content.
+    // A PNG, the one format of the game's pictures. Pictures come from the server too, and the decoders of other
+    // formats are not fit for any bytes: that of SVG leaks on a broken file.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes);
     Bytes EncodePng() const;
     bool SavePng(const std::string& path) const;
