@@ -152,6 +152,19 @@ TEST_F(RendererTest, OnlyAPngIsDecoded) {
     }
 }
 
+// The decoder reads on past the end of a cut-off file as if its last bytes came again.
+TEST_F(RendererTest, ACutOffPictureIsRefusedAndNotReadForEver) {
+    constexpr size_t kHeaderEnd = 33;  // the signature and the header chunk
+    const Bytes whole = Image(4, 4, kRed).EncodePng();
+    // A background chunk that claims more bytes than follow it.
+    constexpr uint8_t kCutChunk[] = {0, 0, 6, 0, 'b', 'K', 'G', 'D', 0, 255, 0};
+    Bytes cutOff(whole.begin(), whole.begin() + kHeaderEnd);
+    cutOff.insert(cutOff.end(), std::begin(kCutChunk), std::end(kCutChunk));
+    EXPECT_FALSE(Image::Decode(cutOff));
+    EXPECT_FALSE(Image::Decode(std::span(whole).first(whole.size() - 1)));
+    EXPECT_TRUE(Image::Decode(whole));
+}
+
 TEST_F(RendererTest, ACaptureIsUprightAndHeedsTheScissor) {
     const auto capture = renderer.CreateRenderTexture(kSide, kSide);
     renderer.BeginCapture(capture);

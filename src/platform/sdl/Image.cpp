@@ -18,6 +18,28 @@ bool IsSaneSize(uint32_t width, uint32_t height) {
     return width >= 1 && width <= kLongestSide && height >= 1 && height <= kLongestSide;
 }
 
+uint32_t BigEndianWord(std::span<const uint8_t> bytes) {
+    uint32_t word = 0;
+    std::memcpy(&word, bytes.data(), sizeof word);
+    return SDL_SwapBE32(word);
+}
+
+// Every chunk lies whole within the bytes, up to the closing one. The decoder reads on past the end of a cut-off file
+// as if the last bytes came again, and may never stop.
+bool IsWholePng(std::span<const uint8_t> bytes) {
+    constexpr size_t kSignature = 8;
+    constexpr size_t kChunkFrame = 12;  // its length, type and check
+    constexpr uint8_t kEnd[] = {'I', 'E', 'N', 'D'};
+    for (size_t at = kSignature; at <= bytes.size() && bytes.size() - at >= kChunkFrame;) {
+        const std::span<const uint8_t> chunk = bytes.subspan(at);
+        const uint32_t length = BigEndianWord(chunk);
+        if (length > chunk.size() - kChunkFrame) return false;
+        if (std::ranges::equal(chunk.subspan(4, sizeof kEnd), kEnd)) return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 // The surface only borrows the pixels.
 Surface View(const Image& image) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
@@ -30,7 +52,7 @@ Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (!IsWholePng(bytes)) return std::nullopt;
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     Surface surface(IMG_LoadPNG_RW(source.get()));
     if (!surface || !IsSaneSize(surface->w, surface->h)) return std::nullopt;
@@ -72,8 +94,9 @@ std::optional<std::array<int, 2>> PngSize(std::span<const uint8_t> bytes) {
     if (bytes.size() < sizeof kStart + sizeof size || !std::ranges::equal(kStart, bytes.first(sizeof kStart))) {
         return std::nullopt;
     }
-    std::memcpy(size.data(), &bytes[sizeof kStart], sizeof size);
-    for (uint32_t& side : size) side = SDL_SwapBE32(side);
+    for (size_t side = 0; side < size.size(); ++side) {
+        size[side] = BigEndianWord(bytes.subspan(sizeof kStart + side * sizeof size[0]));
+    }
     if (!IsSaneSize(size[0], size[1])) return std::nullopt;
     return std::array{static_cast<int>(size[0]), static_cast<int>(size[1])};
 }

@@ -14,7 +14,7 @@ struct Image {
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
-    // A PNG, the one format of the game's pictures. Pictures come from the server too, and the decoders of other
+    // A whole PNG, the one format of the game's pictures. Pictures come from the server too, and the decoders of other
     // formats are not fit for any bytes: that of SVG leaks on a broken file.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes);
     Bytes EncodePng() const;
