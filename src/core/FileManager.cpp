@@ -3,7 +3,7 @@
 #include "core/DataFile.h"
 #include "core/Globals.h"
 #include "core/SavedFile.h"
-#include "platform/Download.h"
+#include "platform/HttpClient.h"
 #include "server/Account.h"
 
 DEFINE_GLOBAL(g_FileManager);
@@ -63,7 +63,7 @@ void CFileManager::SaveLog(std::string_view line) { AppendToSavedFile(kLogFile, 
 void CFileManager::DeleteSaveFile() { RemoveSavedFile(kLogFile); }
 
 int CFileManager::DownloadUrl(std::string_view url, std::string_view name) {
-    const auto body = platform::Download(std::string(url));
+    const auto body = platform::Get().http->Download(std::string(url));
     if (body && ReplaceSavedFile(name, *body)) return 1;
     RemoveSavedFile(name);
     return 0;

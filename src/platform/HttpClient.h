@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Download.h"
 
 namespace platform {
 
@@ -30,6 +33,8 @@ public:
     virtual void Send(HttpRequest request, Completion completion) = 0;
     // Forgets every request under way: their completions never run.
     virtual void CancelAll() = 0;
+    // Fetches a file as platform::Download does, blocking. A host without a network refuses.
+    virtual std::optional<std::string> Download(const std::string& url) { return platform::Download(url); }
 };
 
 }  // namespace platform
