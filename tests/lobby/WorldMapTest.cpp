@@ -3,6 +3,7 @@
 #include "battle/UnitCtrl.h"
 #include "core/Inventory.h"
 #include "core/UnitInfo.h"
+#include "lobby/base/Production.h"
 #include "server/Territory.h"
 #include "support/GameFixture.h"
 
@@ -113,6 +114,31 @@ TEST_F(WorldMap, ProductionAddsWorkersThenTheKeepTheFactionAndTheRates) {
         Build(kind);
     }
     EXPECT_THAT(yields(), ElementsAre(93, 49, 130, 147));
+}
+
+// The intellect building raises heroes' intellect, and so what a worker would make by it; production counts the
+// worker's intellect without it, however often it is computed.
+TEST_F(WorldMap, ProductionStaysTheSameWithAnIntellectBuildingAndAWorker) {
+    Make(3);
+    g_UnitInfo->LoadUnitInfo(true);
+    const int worker = g_Inventory->InsertUnit(44, false);
+    g_Inventory->heroes[worker].level = 60;
+    g_BuildingLv.fill(5);
+    g_BuildingLv[BK_INT - 1] = 30;
+    const int withoutBonus = WorkerYield(worker);
+    g_BuildGetINT = 30 + kBaseBuildingBonus;
+    ASSERT_NE(WorkerYield(worker), withoutBonus) << "the bonus must change the worker's yield to show anything";
+    g_BuildGetINT = 0;
+
+    Build(BK_INT);
+    Build(BK_FARM, worker);
+    Build(BK_MINE);
+    for (int round = 0; round < 3; ++round) {
+        CWorldMap::GetResouceGenInfo();
+        EXPECT_THAT((std::array{g_BuildGetFood, g_BuildGetStone, g_BuildGetINT}),
+                    ElementsAre(5 + withoutBonus, 5, 30 + kBaseBuildingBonus))
+            << "computation " << round + 1;
+    }
 }
 
 TEST_F(WorldMap, BonusBuildingsAddUpByStat) {

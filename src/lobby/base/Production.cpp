@@ -14,11 +14,19 @@ constexpr int kMostBonus = 60;
 int64_t Raised(int64_t amount, int64_t percent) { return Saturate(amount) * (100 + percent) / 100; }
 
 int64_t FactionGold() { return int64_t{kGoldPerArea} * FigureOf(g_PowerGameScore, g_UserForces); }
+
+// The stat bonuses go too: a worker's intellect counts the intellect building's bonus, and that bonus is one of
+// these results, so a recomputation that kept it would raise every worker's yield by it.
+void ClearResults() {
+    g_BuildGetGold = g_BuildGetStone = g_BuildGetFood = g_BuildGetWood = g_BuildGetMagicStone = 0;
+    g_BuildGetINT = g_BuildGetHP = g_BuildGetATK = g_BuildGetDEF = g_BuildGetSPD = 0;
+}
 }  // namespace
 
 int WorkerYield(int hero) { return g_UnitCtrl->GetTotalINT3(hero) / 100 + 1; }
 
 void CWorldMap::GetResouceGenInfo() {
+    ClearResults();
     std::array<int64_t, BK_MARKET + 1> yield{};  // both by kind
     std::array<int, BK_SPD2 + 1> bonus{};
     for (const _BUILDINFO& building : std::span(g_BuildInfo).first(g_BuildInfoCnt)) {
