@@ -17,7 +17,7 @@ inline constexpr std::array<Price, 18> g_BuildPrice{{
     {1000, 1000, 0, 0},
     {1000, 1000, 1000, 0},
     OfEach(1000),
-    OfEach(1000),  // gems, market
+    OfEach(1000),  // magic stone, market
     OfEach(500000),
     OfEach(500000),
     OfEach(500000),
