@@ -26,6 +26,16 @@ public:
                       quantity)
             .c_str();
     }
+    // The same report as a pattern, for a row whose seq is not known beforehand
+    static std::string StackOfAnySeq(int code, int quantity) {
+        return Format("cmd5002\\?user_seq=5&item_seq=[0-9]+&item_index=%d&item_level=1&combine_cnt=0&quantity=%d", code,
+                      quantity)
+            .c_str();
+    }
+    // A box's prize comes as a new stack, then the box's own stack with one piece fewer.
+    static std::string PrizeThenBox(int prize, int amount, int box) {
+        return StackOfAnySeq(prize, amount) + " " + StackOfAnySeq(box, 1);
+    }
 
     CInventory& bag = *g_Inventory;
 };
@@ -216,7 +226,7 @@ TEST_F(ItemUse, WhatEachKindGivesAndTakes) {
     const struct {
         int code, held, roll;
         int reward, amount, left;
-        const char* requests;
+        std::string requests;
     } kCases[] = {
         {62, 51, 0, 61, 1, 1, "cmd5002.*index=61.* cmd5002.*index=62.*"},
         {64, 99, 0, 0, 0, 99, ""},
@@ -229,10 +239,10 @@ TEST_F(ItemUse, WhatEachKindGivesAndTakes) {
         {201, 1, 0, 201, 30000, 0, "cmd6002.*&gem=30000&.* cmd5003.*"},
         {87, 1, 0, 81, 1, 0, "cmd5002.*index=1081&item_level=100.* cmd5003.*"},
         {213, 130, 1, 82, 1, 30, "cmd5002.*index=1082.* cmd5002.*"},
-        {88, 2, 12, 207, 4, 1, "cmd5002.*index=207.*quantity=4 cmd5002.*"},
-        {89, 2, 22, 77, 4, 1, ".*"},
-        {90, 2, 53, 213, 2, 1, ".*"},
-        {91, 2, 55, 69, 1, 1, ".*"},
+        {88, 2, 12, 207, 4, 1, PrizeThenBox(207, 4, 88)},
+        {89, 2, 22, 77, 4, 1, PrizeThenBox(77, 4, 89)},
+        {90, 2, 53, 213, 2, 1, PrizeThenBox(213, 2, 90)},
+        {91, 2, 55, 69, 1, 1, PrizeThenBox(69, 1, 91)},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.code);
