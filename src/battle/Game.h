@@ -110,6 +110,9 @@ public:
     uint8_t resultTab = TAB_REWARDS;
     int32_t replayFrames = 0;
     int32_t raidFrames = 0;
+    // This floor was reached by winning the one below in this same battle, so the team stands with its wounds. A
+    // dungeon entered again on the floor where the last run ended starts afresh.
+    bool climbedHere = false;
 
 private:
     void LoadStage();

@@ -57,11 +57,6 @@ void FillHealth(int slot) {
     unit.maxHP = unit.hp = unit.shownHP = g_UnitCtrl->GetTotalHP(slot);
 }
 
-bool IsUpperFloor() {
-    return (g_BattleState == BS_INFINITY && g_InfinityFloor > 1) ||
-           (g_BattleState == BS_HERO_DUNGEON && g_HeroFloor > 1);
-}
-
 bool RowSwapPending() { return g_UnitCtrl->rowSwap[SIDE_TEAM] > 0 || g_UnitCtrl->rowSwap[SIDE_ENEMY] > 0; }
 
 // A summon dies with its summoner.
@@ -182,7 +177,7 @@ int CGame::StartPassiveCheck() {
     phaseFrames = 0;
     bool fired = RunPass([](const _SKILLINFO& skill) { return skill.buffType[0] == SE_HP || Shields(skill); });
     ForEachUnit(ShedWardedStatuses);
-    if (!IsUpperFloor()) ForEachUnit(FillHealth);
+    if (!climbedHere) ForEachUnit(FillHealth);
     fired |= RunPass([](const _SKILLINFO& skill) { return skill.power <= 0 && skill.status <= 0; });
     fired |= RunPass([](const _SKILLINFO& skill) { return skill.power <= 0 && skill.status != 0 && !Shields(skill); });
     ForEachUnit([](int slot) { g_UnitCtrl->SortSkillOrder(slot); });

@@ -214,5 +214,6 @@ void CGame::PrepareNextFloor() {
     LoadStage();
     RollDrops(1);
     SetEnemyUnit();
+    climbedHere = true;
     BeginFight();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/Ledger.h"
+#include "battle/Stats.h"
 #include "core/FileManager.h"
 #include "core/Inventory.h"
 #include "core/Timers.h"
@@ -215,6 +216,29 @@ TEST_F(BattleScreen, TheInfinityDungeonPaysByTheFloorOnWhichItEnds) {
     EXPECT_EQ(game.phase, BP_START);
     EXPECT_THAT(End(BATTLE_WON), Contains(Request("cmdA002", "tessarin_01=32&")));
     EXPECT_EQ(game.phase, BP_VICTORY);
+}
+
+// The dungeon is entered again on the floor where the last run ended; only a floor climbed to in the same run keeps
+// the team's wounds.
+TEST_F(BattleScreen, TheInfinityDungeonStartsAtFullHealthOnWhicheverFloorItIsEntered) {
+    Wear(0, 3);
+    const auto fullHealth = [&](int floor) {
+        g_InfinityFloor = floor;
+        const CGame& game = Enter(BS_INFINITY);
+        EXPECT_TRUE(WaitUntil([&] { return game.phase != BP_START; }));
+        return std::pair{Unit(0).maxHP, Unit(0).hp};
+    };
+    const auto [onTheFirstFloor, hp] = fullHealth(1);
+    EXPECT_GT(onTheFirstFloor, LevelBase(g_UnitInfo->Unit(kSquire).HP, 1)) << "the tunic counts";
+    EXPECT_EQ(hp, onTheFirstFloor);
+    EXPECT_EQ(fullHealth(10), std::pair(onTheFirstFloor, onTheFirstFloor));
+
+    Unit(0).hp = 7;
+    const CGame& game = Game();
+    End(BATTLE_WON);
+    ASSERT_TRUE(WaitUntil([&] { return game.phase != BP_START; }));
+    EXPECT_EQ(g_InfinityFloor, 11);
+    EXPECT_EQ(std::pair(Unit(0).maxHP, Unit(0).hp), std::pair(onTheFirstFloor, 7));
 }
 
 TEST_F(BattleScreen, AStageWithoutEnemiesIsWonWithNothingLeftFromTheBattleBefore) {
