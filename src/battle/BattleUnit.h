@@ -132,6 +132,7 @@ struct _BATTLEUNIT {
     int32_t counterTarget = 0;      // -1 until it has provoked a counter-attack this turn
 
     int32_t maxHP = 0;
+    int32_t insertedHP = 0;  // the maximum as inserted, before full health puts every bonus into it
     int32_t hp = 0;
     int32_t shownHP = 0;
     int32_t skillGauge = 0;

@@ -102,7 +102,8 @@ int GrowingTotal(const CUnitCtrl& ctrl, int slot, int mode, const Stat& stat) {
     if (mode == TM_BASE) return base;
 
     const bool summoned = RowOf(slot) == ROW_SUMMONS;
-    int64_t value = stat.status == SE_HP && mode != TM_BONUS ? unit.maxHP : base;
+    // Health grows from the maximum as inserted: full health makes the maximum this very total.
+    int64_t value = stat.status == SE_HP && mode != TM_BONUS ? unit.insertedHP : base;
     value = AsLeader(AsLeader(value, g_bSelectMainHero != 0), LeadsInBattle(unit));
     if (const _BATTLEUNIT* owner = TeamSummonOwner(ctrl, slot)) {
         value = AsLeader(value, LeadsInBattle(*owner)) + int64_t{owner->rebirth} * stat.perRebirth +

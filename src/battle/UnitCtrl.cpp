@@ -73,7 +73,8 @@ int CUnitCtrl::InsertBattleUnit(int slot, int unitCode, int heroIndex, int level
     unit.actionState = AS_INSERTED;
     unit.slot = slot;
     unit.queue.reserve(kUsualQueueLength);
-    unit.maxHP = unit.hp = unit.shownHP = LevelBase(row->HP, unit.level) / (RowOf(slot) == ROW_SUMMONS ? 2 : 1);
+    unit.insertedHP = LevelBase(row->HP, unit.level) / (RowOf(slot) == ROW_SUMMONS ? 2 : 1);
+    unit.maxHP = unit.hp = unit.shownHP = unit.insertedHP;
     if (HasIndex(g_Inventory->heroes, heroIndex)) TakeHeroGear(unit, g_Inventory->heroes[heroIndex]);
     LoadUnitPictures(slot, unitCode);
     return 1;

@@ -12,6 +12,7 @@
 #include "server/Battles.h"
 #include "server/Decks.h"
 #include "server/Friends.h"
+#include "server/Guild.h"
 #include "server/HttpCtrl.h"
 #include "toolkit/Notices.h"
 
@@ -239,6 +240,23 @@ TEST_F(BattleScreen, TheInfinityDungeonStartsAtFullHealthOnWhicheverFloorItIsEnt
     ASSERT_TRUE(WaitUntil([&] { return game.phase != BP_START; }));
     EXPECT_EQ(g_InfinityFloor, 11);
     EXPECT_EQ(std::pair(Unit(0).maxHP, Unit(0).hp), std::pair(onTheFirstFloor, 7));
+}
+
+// Full health puts the leader's share, the gear, the buildings and the guild into the maximum; the total that the
+// health passives and the weakest-first targeting read does not count them a second time.
+TEST_F(BattleScreen, AHeroAtFullHealthIsAtItsTotalHealth) {
+    Wear(0, 3);
+    g_BuildGetHP = 20;
+    g_GuildLv = 5;
+    const CGame& game = Enter(BS_CAMPAIGN);
+    ASSERT_TRUE(WaitUntil([&] { return game.phase != BP_START; }));
+    ASSERT_EQ(Unit(0).leader, 1);
+    const int full = Unit(0).maxHP;
+    EXPECT_GT(full, LevelBase(g_UnitInfo->Unit(kSquire).HP, 1) * 3 / 2);
+    EXPECT_EQ(std::pair(g_UnitCtrl->GetTotalHP(0), Unit(0).hp), std::pair(full, full));
+    Unit(0).statuses.back() = {
+        .statusType = SE_HP, .statusValue = 50, .statusRounds = 2, .statusCounted = MARK_COUNTED};
+    EXPECT_EQ(g_UnitCtrl->GetTotalHP(0), full * 3 / 2) << "a health buff still raises it";
 }
 
 TEST_F(BattleScreen, AStageWithoutEnemiesIsWonWithNothingLeftFromTheBattleBefore) {

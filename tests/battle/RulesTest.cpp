@@ -618,7 +618,7 @@ TEST_F(Rules, TargetModes) {
     EXPECT_EQ(random.drawn - before, 201);
 
     Afflict(3, SE_TARGET_WEAKEST);
-    Unit(12).maxHP = 100;
+    Unit(12).maxHP = Unit(12).insertedHP = 100;
     EXPECT_EQ(ctrl.MakeTarget(3, TG_FIRST_ENEMY, 2), 2);
     EXPECT_THAT(std::span(Unit(3).targets).first(2), ElementsAre(12, 15));
     EXPECT_EQ(random.drawn - before, 201);
