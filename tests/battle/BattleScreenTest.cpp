@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kSlime = 1;
 constexpr int kSquire = 2;
+constexpr int kTunic = 3;  // gives health
 
 auto Request(const char* command, const char* parameters = "") {
     return AllOf(StartsWith(std::string(command) + "?"), HasSubstr(parameters));
@@ -222,7 +223,7 @@ TEST_F(BattleScreen, TheInfinityDungeonPaysByTheFloorOnWhichItEnds) {
 // The dungeon is entered again on the floor where the last run ended; only a floor climbed to in the same run keeps
 // the team's wounds.
 TEST_F(BattleScreen, TheInfinityDungeonStartsAtFullHealthOnWhicheverFloorItIsEntered) {
-    Wear(0, 3);
+    Wear(0, kTunic);
     const auto fullHealth = [&](int floor) {
         g_InfinityFloor = floor;
         const CGame& game = Enter(BS_INFINITY);
@@ -245,7 +246,7 @@ TEST_F(BattleScreen, TheInfinityDungeonStartsAtFullHealthOnWhicheverFloorItIsEnt
 // Full health puts the leader's share, the gear, the buildings and the guild into the maximum; the total that the
 // health passives and the weakest-first targeting read does not count them a second time.
 TEST_F(BattleScreen, AHeroAtFullHealthIsAtItsTotalHealth) {
-    Wear(0, 3);
+    Wear(0, kTunic);
     g_BuildGetHP = 20;
     g_GuildLv = 5;
     const CGame& game = Enter(BS_CAMPAIGN);

@@ -15,6 +15,9 @@ constexpr Point kNoticeClose{1069, 50};
 constexpr Point kNicknameField{569, 350};
 constexpr int kMostTalks = 20;
 constexpr int kLongestBattle = 180 * drive::kFramesPerSecond;
+// Drags the map until free ground lies under the placement point.
+constexpr Point kDragFrom{800, 200};
+constexpr Point kToFreeGround{588, 146};
 
 }  // namespace
 
@@ -87,4 +90,11 @@ void Tutorial::PlayFirstPage(Where where) {
     BuildAndSummon(where);
     FollowHandTo(UI_CAMPAIGN_START, where);
     FinishBattle(where);
+}
+
+void Tutorial::BuildLogCamp(Where where) {
+    Press(UI_MENU_BUILD, where);
+    Press(UI_BUILD_BUY_FIRST + (BK_LOGCAMP - BK_FARM), where);
+    Drag(kDragFrom, kToFreeGround, where);
+    Press(UI_BUILD_CONFIRM, where);
 }

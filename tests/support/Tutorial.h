@@ -27,4 +27,6 @@ protected:
     // Waits for the victory and returns to the campaign window.
     void FinishBattle(Where where = Where());
     void PlayFirstPage(Where where = Where());
+    // Buys a log camp and places it on free ground beside the farm, once the tutorial has let go of the base.
+    void BuildLogCamp(Where where = Where());
 };

@@ -259,10 +259,7 @@ protected:
         Confirm();
         Press(UI_SHOP_CLOSE);
 
-        Press(UI_MENU_BUILD);
-        Press(UI_BUILD_BUY_FIRST + (BK_LOGCAMP - BK_FARM));
-        Drag({800, 200}, {588, 146});
-        Press(UI_BUILD_CONFIRM);
+        BuildLogCamp();
 
         Press(UI_MENU_SUMMON);
         Press(UI_SUMMON_GOLD);

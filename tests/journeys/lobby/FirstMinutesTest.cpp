@@ -69,10 +69,7 @@ protected:
         Tap({354, 400});
         Press(UI_BUILD_MOVE);
         Press(UI_BUILD_CONFIRM);
-        Press(UI_MENU_BUILD);
-        Press(UI_BUILD_BUY_FIRST + (BK_LOGCAMP - BK_FARM));
-        Drag({800, 200}, {588, 146});
-        Press(UI_BUILD_CONFIRM);
+        BuildLogCamp();
 
         // The first daily reward comes on leaving the shop.
         Press(UI_MENU_SHOP);
